@@ -1,0 +1,72 @@
+#include "engine/c_number.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <string>
+
+namespace corvala {
+
+namespace {
+
+locale_t CLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+}  // namespace
+
+double AtofC(TextView text) {
+    // Only ASCII can belong to a number; the first other character ends the prefix.
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (char16_t c : text) {
+        if (c == 0 || c > 0x7F) {
+            break;
+        }
+        ascii.push_back(static_cast<char>(c));
+    }
+    return strtod_l(ascii.c_str(), nullptr, CLocale());
+}
+
+long long LeadingInteger(TextView text) {
+    const TextView rest = TrimLeft(text);
+    size_t i = 0;
+    bool negative = false;
+    if (i < rest.size() && (rest[i] == u'+' || rest[i] == u'-')) {
+        negative = rest[i] == u'-';
+        ++i;
+    }
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    long long value = 0;
+    for (; i < rest.size() && rest[i] >= u'0' && rest[i] <= u'9'; ++i) {
+        const int digit = rest[i] - u'0';
+        if (value > (kMax - digit) / 10) {
+            return negative ? std::numeric_limits<long long>::min() : kMax;
+        }
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+Text FormatFixed(double value, int places) {
+    if (std::isnan(value)) {
+        return u"nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? u"-inf" : u"inf";
+    }
+    // 1e308 written out in full needs 309 digits, plus sign, point and up to 20 places.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
+    return FromAscii(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+}
+
+Text FormatInteger(long long value) { return FromAscii(std::to_string(value)); }
+
+Text FormatUnsigned(std::uint64_t value) { return FromAscii(std::to_string(value)); }
+
+}  // namespace corvala

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/text.h"
+
+// Number text that never depends on the process locale: a German desktop must not turn "2.5" into 2
+// or print "2,500".
+namespace corvala {
+
+// What atof() gives in the "C" locale: leading white space skipped, the longest valid prefix read
+// (decimal with e/E exponent, hexadecimal floating point, inf, nan), 0 when there is none.
+double AtofC(TextView text);
+
+// The leading integer after optional white space: an optional sign and decimal digits, 0 when there
+// are none; saturates at the 64-bit limits instead of overflowing.
+long long LeadingInteger(TextView text);
+
+// printf("%.*f", places, value) in the "C" locale: exact, correctly rounded, no grouping or exponent.
+// Infinities and NaN come out as "inf", "-inf" and "nan".
+Text FormatFixed(double value, int places);
+
+// printf("%lli") and printf("%llu").
+Text FormatInteger(long long value);
+Text FormatUnsigned(std::uint64_t value);
+
+}  // namespace corvala

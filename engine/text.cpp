@@ -1,0 +1,183 @@
+#include "engine/text.h"
+
+#include <algorithm>
+
+namespace corvala {
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+void AppendCodePoint(Text& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+        return;
+    }
+    cp -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+}  // namespace
+
+Text FromUtf8(std::string_view utf8) {
+    Text out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        char32_t minimum = 0;
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1, cp = lead & 0x1F, minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, cp = lead & 0x0F, minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, cp = lead & 0x07, minimum = 0x10000;
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        bool valid = i + extra < utf8.size();
+        for (int k = 0; valid && k < extra; ++k, ++j) {
+            const auto next = static_cast<unsigned char>(utf8[j]);
+            if ((next & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (!valid || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        AppendCodePoint(out, cp);
+        i = j;
+    }
+    return out;
+}
+
+std::string ToUtf8(TextView text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = kReplacement;
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+Text FromAscii(std::string_view ascii) { return Text(ascii.begin(), ascii.end()); }
+
+bool IsWhite(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+TextView TrimLeft(TextView text) {
+    size_t i = 0;
+    while (i < text.size() && IsWhite(text[i])) {
+        ++i;
+    }
+    return text.substr(i);
+}
+
+TextView TrimRight(TextView text) {
+    size_t n = text.size();
+    while (n > 0 && IsWhite(text[n - 1])) {
+        --n;
+    }
+    return text.substr(0, n);
+}
+
+TextView Trim(TextView text) { return TrimLeft(TrimRight(text)); }
+
+bool Contains(TextView text, TextView part) { return text.find(part) != TextView::npos; }
+
+bool Contains(TextView text, char16_t c) { return text.find(c) != TextView::npos; }
+
+void ReplaceAll(Text& text, TextView from, TextView to) {
+    if (from.empty()) {
+        return;
+    }
+    size_t pos = text.find(from);
+    if (pos == Text::npos) {
+        return;
+    }
+    Text out;
+    out.reserve(text.size());
+    size_t start = 0;
+    while (pos != Text::npos) {
+        out.append(text, start, pos - start);
+        out.append(to);
+        start = pos + from.size();
+        pos = text.find(from, start);
+    }
+    out.append(text, start, Text::npos);
+    text = std::move(out);
+}
+
+Text LastWord(TextView text) {
+    const TextView stripped = TrimRight(text);
+    const size_t blank = stripped.rfind(u' ');
+    const TextView word = blank == TextView::npos ? stripped : stripped.substr(blank + 1);
+    return Text(Trim(word));
+}
+
+Text ToLower(TextView text) {
+    Text out(text);
+    for (char16_t& c : out) {
+        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+            c = static_cast<char16_t>(c + 0x20);
+        }
+    }
+    return out;
+}
+
+Text PadNumber(long long n, int width) {
+    std::string digits = std::to_string(n);
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (negative) {
+        digits.erase(0, 1);
+    }
+    const int fill = width - static_cast<int>(digits.size()) - (negative ? 1 : 0);
+    if (fill > 0) {
+        digits.insert(0, static_cast<size_t>(fill), '0');
+    }
+    if (negative) {
+        digits.insert(0, 1, '-');
+    }
+    return FromAscii(digits);
+}
+
+}  // namespace corvala

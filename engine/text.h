@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The calculator's text is UTF-16, as in the list boxes and the input field it mirrors.
+namespace corvala {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// Bytes that are not valid UTF-8 become U+FFFD, so any input can be shown and rejected safely.
+Text FromUtf8(std::string_view utf8);
+std::string ToUtf8(TextView text);
+Text FromAscii(std::string_view ascii);
+
+// White space as isspace() sees it in the "C" locale: blank, tab, line feed, vertical tab, form feed, return.
+bool IsWhite(char16_t c);
+TextView TrimLeft(TextView text);
+TextView TrimRight(TextView text);
+TextView Trim(TextView text);
+
+bool Contains(TextView text, TextView part);
+bool Contains(TextView text, char16_t c);
+
+// Replaces every occurrence from left to right; an empty pattern leaves the text alone.
+void ReplaceAll(Text& text, TextView from, TextView to);
+
+// Everything after the last blank of the text with trailing white space stripped, trimmed:
+// the word a formula ends with ("5 + 3 " gives "3"); the whole text when it holds no blank.
+Text LastWord(TextView text);
+
+// Letter case of the ASCII letters and of the Latin-1 letters (umlauts).
+Text ToLower(TextView text);
+
+// Number of decimal digits of n, padded on the left with '0' to at least width characters.
+Text PadNumber(long long n, int width);
+
+}  // namespace corvala
