@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/text.h"
+#include "results/catalogue.h"
+#include "results/line_log.h"
+
+namespace corvala {
+
+// LB1 takes notices, hints and errors; LB2 the history of calculations in display forms.
+class MessageLog {
+public:
+    explicit MessageLog(const Catalogue& catalogue) : catalogue_(catalogue) {}
+
+    void AppendToLB1(const Text& text) { lb1.AppendNumbered(text); }
+    // The engine's internal name forms and sign markers are shown as the user types them.
+    void AppendToLB2(const Text& text);
+
+    // The click notice of a button or command, in the current language.
+    void AppendClickNotice(TextView quotedName) { AppendToLB1(catalogue_.ClickNotice(quotedName)); }
+
+    LineLog lb1;
+    LineLog lb2;
+
+private:
+    const Catalogue& catalogue_;
+};
+
+}  // namespace corvala

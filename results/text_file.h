@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace corvala {
+
+// Replaces the file's content in one step: the bytes go to a temporary file in the same folder,
+// which is flushed to disk and renamed over the target. A failure at any point leaves the old file
+// as it was and no temporary file behind. Returns 0, or the errno of the failure.
+int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace corvala
