@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/civil_time.h"
 #include "engine/text.h"
 
 namespace corvala {
@@ -7,14 +8,6 @@ namespace corvala {
 // "No value": empty registers, unknown names, failed conversions, operands not yet given.
 // Always tested by exact comparison.
 inline constexpr double NoValue = 1e307;
-
-// A day of the local calendar; weekday 0 is Sunday, 6 is Saturday.
-struct CivilDate {
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int weekday = 4;
-};
 
 // What the formula engine needs from the calculator around it. The engine knows no field, list or
 // window: it reports conditions, writes its steps to LB2 and renders numbers through this interface.

@@ -1,0 +1,98 @@
+#include "cli/script.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+namespace corvala::cli {
+
+namespace {
+
+constexpr int kMaxTicks = 1000000;
+
+bool ToInt(const std::string& text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+}  // namespace
+
+bool PlayScriptLine(Session& session, const std::string& rawLine, int lineNumber, ScriptError& error) {
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') {
+        return true;
+    }
+    const size_t verbEnd = line.find_first_of(" \t", first);
+    const std::string verb = line.substr(first, verbEnd == std::string::npos ? std::string::npos : verbEnd - first);
+    // TYPE and PASTE take the rest of the line as it stands, blanks included.
+    const std::string rest = verbEnd == std::string::npos ? std::string() : line.substr(verbEnd + 1);
+    auto fail = [&](const std::string& message) {
+        error = {lineNumber, message};
+        return false;
+    };
+    if (verb == "type") {
+        session.Type(FromUtf8(rest));
+        return true;
+    }
+    if (verb == "paste") {
+        session.Paste(FromUtf8(rest));
+        return true;
+    }
+    std::string arguments = rest;
+    if (const size_t hash = arguments.find('#'); hash != std::string::npos) {
+        arguments.resize(hash);
+    }
+    const std::vector<std::string> words = Words(arguments);
+    std::vector<int> numbers;
+    for (const std::string& word : words) {
+        int value = 0;
+        if (word != "shift") {
+            if (!ToInt(word, value)) {
+                return fail("'" + word + "' is not a whole number");
+            }
+            numbers.push_back(value);
+        }
+    }
+    const bool shift = !words.empty() && words.back() == "shift";
+    Calculator& calculator = session.calculator();
+    if (verb == "button" && numbers.size() == 1 && words.size() == 1) {
+        calculator.Click(numbers[0]);
+    } else if (verb == "dblclick" && numbers.size() == 1 && words.size() == 1) {
+        calculator.Click(numbers[0]);
+        calculator.DoubleClick(numbers[0]);
+    } else if (verb == "key" && numbers.size() == 1 && words.size() == (shift ? 2u : 1u)) {
+        calculator.KeyDown(numbers[0], shift);
+    } else if (verb == "caret" && numbers.size() == 1 && words.size() == 1) {
+        session.platform().inputField.SetSelection(numbers[0], numbers[0]);
+    } else if (verb == "tick" && numbers.size() <= 1 && words.size() == numbers.size()) {
+        const int count = numbers.empty() ? 1 : numbers[0];
+        if (count < 0 || count > kMaxTicks) {
+            return fail("tick takes a count from 0 to 1000000");
+        }
+        for (int i = 0; i < count; ++i) {
+            calculator.Tick();
+        }
+    } else if (verb == "select" && numbers.size() == 2 && words.size() == 2) {
+        calculator.Choose(numbers[0], numbers[1]);
+    } else if (verb == "check" && numbers.size() == 1 && words.size() == 1) {
+        calculator.Click(numbers[0]);
+    } else {
+        return fail("unknown action: " + line.substr(first));
+    }
+    return true;
+}
+
+}  // namespace corvala::cli

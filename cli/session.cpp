@@ -1,0 +1,80 @@
+#include "cli/session.h"
+
+namespace corvala::cli {
+
+namespace {
+
+constexpr int kKeyV = 86;
+
+// The virtual-key code of the key that types the character; only RETURN, TAB and "0" matter to the
+// calculator, the rest only count as key presses.
+int KeyCodeOf(char16_t c) {
+    if (c >= u'a' && c <= u'z') {
+        return c - u'a' + 'A';
+    }
+    if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ') {
+        return c;
+    }
+    return 0;
+}
+
+std::unique_ptr<Clock> MakeClock(const Options& options) {
+    if (options.today) {
+        return std::make_unique<FixedClock>(LocalTime{*options.today, 12, 0, 0});
+    }
+    return std::make_unique<SystemClock>();
+}
+
+}  // namespace
+
+Session::Session(const Options& options)
+    : clock_(MakeClock(options)), platform_(std::make_unique<HeadlessPlatform>(*clock_)) {
+    CalculatorOptions calculatorOptions;
+    calculatorOptions.languageName = FromUtf8(options.language);
+    calculatorOptions.precision = options.precision;
+    calculatorOptions.numberBase = options.numberBase;
+    calculator_ = std::make_unique<Calculator>(platform_->platform(), calculatorOptions);
+    const LineLog& lb1 = calculator_->parts().log.lb1;
+    const LineLog& lb2 = calculator_->parts().log.lb2;
+    platform_->lb1.appended = [this, &lb1](std::size_t first, std::size_t count) {
+        for (std::size_t i = first; i < first + count; ++i) {
+            transcript_.push_back(u"LB1 " + lb1.line(i));
+        }
+    };
+    platform_->lb2.appended = [this, &lb2](std::size_t first, std::size_t count) {
+        for (std::size_t i = first; i < first + count; ++i) {
+            transcript_.push_back(u"LB2 " + lb2.line(i));
+        }
+    };
+    calculator_->Start();
+}
+
+Session::~Session() {
+    platform_->lb1.appended = nullptr;
+    platform_->lb2.appended = nullptr;
+}
+
+void Session::Paste(const Text& text) {
+    calculator_->KeyDown(kKeyV, false);
+    platform_->inputField.Paste(text);
+}
+
+void Session::Type(const Text& text) {
+    for (char16_t c : text) {
+        calculator_->KeyDown(KeyCodeOf(c), c >= u'A' && c <= u'Z');
+        platform_->inputField.TypeCharacter(c);
+    }
+}
+
+Text Session::ResultText() const {
+    const LineLog& lines = calculator_->parts().resultField.lines();
+    if (lines.empty()) {
+        return Text();
+    }
+    const Text& line = lines.line(0);
+    return line.empty() ? line : line.substr(1);
+}
+
+bool Session::EndedInError() const { return calculator_->parts().conditions.parseMode() == ParseMode::Error; }
+
+}  // namespace corvala::cli

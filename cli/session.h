@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "input/calculator.h"
+#include "platform/headless.h"
+
+namespace corvala::cli {
+
+// One fresh calculator on the headless platform, with every LB1 and LB2 line it writes kept in the
+// order written (also lines that a later clear removes).
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+
+    Calculator& calculator() { return *calculator_; }
+    HeadlessPlatform& platform() { return *platform_; }
+
+    // A paste: one key-down, then the text replaces the field in one edit, caret at the end.
+    void Paste(const Text& text);
+    // For each character its key-down, then the character at the caret.
+    void Type(const Text& text);
+    void PressReturn() { calculator_->KeyDown(kKeyReturn, false); }
+
+    // "LB1 ..." and "LB2 ..." lines, in the order they were appended.
+    const std::vector<Text>& transcript() const { return transcript_; }
+    // The result field's text without its leading blank.
+    Text ResultText() const;
+    bool EndedInError() const;
+
+private:
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<HeadlessPlatform> platform_;
+    std::unique_ptr<Calculator> calculator_;
+    std::vector<Text> transcript_;
+};
+
+}  // namespace corvala::cli

@@ -1,0 +1,426 @@
+#include "engine/formula_engine.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <unordered_map>
+
+#include "engine/c_number.h"
+#include "engine/calendar.h"
+#include "engine/formula_analysis.h"
+#include "engine/function_library.h"
+#include "engine/literals.h"
+#include "engine/vocabulary.h"
+
+namespace corvala {
+
+namespace {
+
+constexpr auto ClassOneNames = [] {
+    std::array<TextView, OneArgFunctions.size() + Conversions.size()> names{};
+    const auto next = std::copy(OneArgFunctions.begin(), OneArgFunctions.end(), names.begin());
+    std::copy(Conversions.begin(), Conversions.end(), next);
+    return names;
+}();
+
+Text Placeholder(std::int32_t index) { return u"[" + FormatInteger(index) + u"]"; }
+
+struct CheckFailure {
+    int code;
+    Text argument;
+};
+
+// Walks the formula once: invalid characters (12), a closing bracket too early (8), unequal counts (7).
+std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
+    int opening = 0;
+    int closing = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        opening += c == u'(' ? 1 : 0;
+        closing += c == u')' ? 1 : 0;
+        if (!IsValidChar(c)) {
+            // A character outside the basic plane is reported whole, not as half a surrogate pair.
+            const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                              text[i + 1] <= 0xDFFF;
+            return CheckFailure{12, Text(text.substr(i, pair ? 2 : 1))};
+        }
+        if (closing > opening) {
+            return CheckFailure{8, u""};
+        }
+    }
+    if (opening != closing) {
+        return CheckFailure{7, u""};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FormulaEngine::FormulaEngine(EngineHost& host) : host_(host) {}
+
+FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
+    Text text = normalised;
+    if (!TrailingOperatorClass(text).empty()) {
+        const TextView stripped = TrimRight(text);
+        text = Text(stripped.substr(0, stripped.rfind(u' ')));
+    }
+    if (CountOperations(text).total == 0) {
+        return {};
+    }
+    if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
+        host_.AppendToLB2(host_.GeneralMessage(38));
+        host_.ReportCondition(failure->code, failure->argument);
+        return {2, false, NoValue};
+    }
+    ScanBrackets(text);
+    const Text rest = ResolveBrackets();
+    host_.ReportCondition(-2, u"");
+
+    const std::int32_t before = valueIndex_;
+    const Text leftover = Evaluate(rest);
+    if (valueIndex_ != before) {
+        RejectGluedValues(leftover);
+    } else if (Trim(rest) != Placeholder(valueIndex_)) {
+        // Only a bracket's value, signed or glued to something, or no value at all.
+        GiveOwnValue(Trim(rest));
+    }
+    return {0, true, CurrentValue()};
+}
+
+void FormulaEngine::EvaluateExpression(const Text& expression) { Evaluate(expression); }
+
+Text FormulaEngine::Evaluate(Text text) {
+    host_.AppendToLB2(host_.GeneralMessage(41) + text + u"  " + ListExpressions(text) + u" " + ListValues(text) +
+                      u" ");
+    EvaluateClass(text, ClassOneNames, 1);
+    EvaluateClass(text, MulDivOperators, 2);
+    EvaluateClass(text, AddSubOperators, 3);
+    EvaluateClass(text, OtherTwoArgFunctions, 4);
+    return text;
+}
+
+// The names are taken in the order of their positions when the class begins; each step then works on
+// the first occurrence of its name in the current text, as earlier occurrences are already replaced.
+// floor[k] is a position before which the current text holds no occurrence of name k: it spares the
+// search from the start of a long text, and a rewrite never creates an occurrence (placeholders hold
+// no name), so it stays valid when shifted with the text.
+void FormulaEngine::EvaluateClass(Text& text, std::span<const TextView> names, int priorityClass) {
+    std::map<std::size_t, std::size_t> positions;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        for (std::size_t at = text.find(names[k]); at != Text::npos; at = text.find(names[k], at + names[k].size())) {
+            positions[at] = k;
+        }
+    }
+    std::vector<std::size_t> floor(names.size(), 0);
+    for (const auto& [position, k] : positions) {
+        const std::size_t at = text.find(names[k], floor[k]);
+        if (at == Text::npos) {
+            // An earlier rewrite took this occurrence along ("3 + 1E+5"): nothing left to evaluate.
+            floor[k] = text.size();
+            continue;
+        }
+        floor[k] = at;
+        const std::optional<Rewrite> rewrite =
+            priorityClass == 1 ? OneArgStep(text, at, names[k]) : TwoArgStep(text, at, names[k]);
+        if (priorityClass > 1) {
+            lastPriorityClass_ = priorityClass;
+        }
+        if (!rewrite) {
+            continue;
+        }
+        for (std::size_t& f : floor) {
+            if (f > rewrite->start) {
+                f = f >= rewrite->end ? f - (rewrite->end - rewrite->start) + rewrite->length : rewrite->start;
+            }
+        }
+    }
+}
+
+// The only place where "operand name" can stand in the text before the end of the name is directly
+// before the name's first occurrence, so the rewrite checks that one place instead of the whole head.
+std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(Text& text, std::size_t at, TextView name) {
+    const Operand operand = FetchAt(text, at, name.size(), OperandSide::Left);
+    double value = 0.0;
+    if (name == u"2ds") {
+        value = static_cast<double>(DaysUntil(ParseDate(operand.text), host_.Today()));
+    } else if (name == u"wdy") {
+        value = WeekdayOf(operand.text, host_);
+    } else {
+        value = EvaluateOneArg(name, operand.value);
+    }
+    const Text placeholder = NewValue({value, operand.text, u"", Text(name)});
+    host_.AppendToLB2(host_.RenderOperand(DisplayText(operand)) + u" " + Text(name) + u" = " +
+                      host_.RenderResult(value));
+
+    const std::size_t length = operand.text.size() + 1;
+    if (at < length || text[at - 1] != u' ' || text.compare(at - length, operand.text.size(), operand.text) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t start = at - length;
+    const std::size_t end = at + name.size();
+    text.replace(start, end - start, placeholder);
+    return Rewrite{start, end, placeholder.size()};
+}
+
+// As for one-argument functions, "left operator right" can only stand around the first occurrence of
+// the operator, and only when single blanks separate the three.
+std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(Text& text, std::size_t at, TextView name) {
+    const Operand left = FetchAt(text, at, name.size(), OperandSide::Left);
+    const Operand right = FetchAt(text, at, name.size(), OperandSide::Right);
+    const double value = EvaluateTwoArg(name, left.value, right.value);
+    const Text placeholder = NewValue({value, left.text, right.text, Text(name)});
+    host_.AppendToLB2(host_.RenderOperand(DisplayText(left)) + u" " + Text(name) + u" " +
+                      host_.RenderOperand(DisplayText(right)) + u" = " + host_.RenderResult(value));
+
+    const std::size_t leftLength = left.text.size() + 1;
+    const std::size_t afterName = at + name.size();
+    if (at < leftLength || right.text.empty() || afterName + 1 + right.text.size() > text.size() ||
+        text[at - 1] != u' ' || text[afterName] != u' ' ||
+        text.compare(at - leftLength, left.text.size(), left.text) != 0 ||
+        text.compare(afterName + 1, right.text.size(), right.text) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t start = at - leftLength;
+    const std::size_t end = afterName + 1 + right.text.size();
+    text.replace(start, end - start, placeholder);
+    return Rewrite{start, end, placeholder.size()};
+}
+
+Operand FormulaEngine::FetchOperand(TextView text, TextView name, OperandSide side) {
+    const std::size_t at = text.find(name);
+    if (at == TextView::npos) {
+        return {};
+    }
+    return FetchAt(text, at, name.size(), side);
+}
+
+Operand FormulaEngine::FetchAt(TextView text, std::size_t at, std::size_t nameLength, OperandSide side) {
+    if (side == OperandSide::Left) {
+        const TextView piece = TrimRight(text.substr(0, at));
+        const std::size_t cut = piece.find_last_of(u" (");
+        return ReadOperand(cut == TextView::npos ? piece : piece.substr(cut + 1));
+    }
+    const TextView piece = TrimLeft(text.substr(at + nameLength));
+    return ReadOperand(piece.substr(0, piece.find_first_of(u" )")));
+}
+
+Operand FormulaEngine::ReadOperand(TextView text) {
+    Operand operand;
+    operand.text = Text(text);
+    if (Contains(text, u'[')) {
+        operand.kind = OperandKind::ValueRef;
+        const std::optional<double> value = PlaceholderValue(text);
+        if (!value) {
+            // A number or value glued to another one ("2[1]", "[1][2]") has no value of its own.
+            host_.ReportCondition(14, operand.text);
+        }
+        operand.value = value.value_or(NoValue);
+        return operand;
+    }
+    operand.value = NamedValue(text, host_);
+    if (operand.value == NoValue) {
+        operand.value = OperandToDouble(text, true, host_);
+    }
+    return operand;
+}
+
+// "[n]" with an existing entry n, after any number of signs "~", each of which negates.
+std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
+    const std::size_t signs = std::min(text.find_first_not_of(u'~'), text.size());
+    const TextView placeholder = text.substr(signs);
+    if (placeholder.size() < 3 || placeholder.front() != u'[' || placeholder.back() != u']') {
+        return std::nullopt;
+    }
+    const TextView digits = placeholder.substr(1, placeholder.size() - 2);
+    long long index = 0;
+    for (char16_t c : digits) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        index = index * 10 + (c - u'0');
+        if (index > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+    }
+    const auto entry = valueTable_.find(static_cast<std::int32_t>(index));
+    if (entry == valueTable_.end()) {
+        return std::nullopt;
+    }
+    return signs % 2 == 0 ? entry->second.value : -entry->second.value;
+}
+
+Text FormulaEngine::DisplayText(const Operand& operand) const {
+    if (operand.kind == OperandKind::ValueRef && PlaceholderValue(operand.text)) {
+        return host_.RenderResult(operand.value);
+    }
+    return operand.text;
+}
+
+Text FormulaEngine::NewValue(ValueEntry entry) {
+    ++valueIndex_;
+    valueTable_[valueIndex_] = std::move(entry);
+    return Placeholder(valueIndex_);
+}
+
+Text FormulaEngine::ListExpressions(TextView text) const {
+    Text out;
+    for (std::size_t open = text.find(u'['); open != TextView::npos;) {
+        const std::size_t close = text.find(u']', open);
+        const Text placeholder(close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1));
+        const auto expression = expressionMap_.find(placeholder);
+        out += u"Expression " + placeholder + u" = " +
+               (expression == expressionMap_.end() ? Text() : expression->second) + u" ";
+        open = close == TextView::npos ? close : text.find(u'[', close + 1);
+    }
+    return out;
+}
+
+Text FormulaEngine::ListValues(TextView text) const {
+    Text out;
+    for (std::size_t open = text.find(u'['); open != TextView::npos;) {
+        const std::size_t close = text.find(u']', open);
+        const TextView digits =
+            close == TextView::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
+        const long long index = LeadingInteger(digits);
+        double value = 0.0;
+        if (index >= std::numeric_limits<std::int32_t>::min() && index <= std::numeric_limits<std::int32_t>::max()) {
+            const auto entry = valueTable_.find(static_cast<std::int32_t>(index));
+            value = entry == valueTable_.end() ? 0.0 : entry->second.value;
+        }
+        out += u"Value [" + Text(digits) + u"] = " + FormatFixed(value, 5) + u" ";
+        open = close == TextView::npos ? close : text.find(u'[', close + 1);
+    }
+    return out;
+}
+
+int FormulaEngine::ScanBrackets(const Text& formula) {
+    bracketMap_.clear();
+    scannedText_ = formula;
+    const TextView scanned = scannedText_;
+    std::vector<int> open;
+    // A bracket's depth is final once it closes (or the text ends); it then raises its parent's.
+    const auto settle = [&](int k) {
+        if (!open.empty()) {
+            BracketInfo& parent = bracketMap_[open.back()];
+            parent.depth = std::max(parent.depth, bracketMap_[k].depth + 1);
+        }
+    };
+    int count = 0;
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
+        if (scanned[i] == u'(') {
+            ++count;
+            bracketMap_[count] = BracketInfo{static_cast<int>(i), -1, 1, TextView()};
+            open.push_back(count);
+        } else if (scanned[i] == u')' && !open.empty()) {
+            const int k = open.back();
+            open.pop_back();
+            BracketInfo& info = bracketMap_[k];
+            info.end = static_cast<int>(i);
+            info.text = scanned.substr(static_cast<std::size_t>(info.start), i - static_cast<std::size_t>(info.start) + 1);
+            settle(k);
+        }
+    }
+    while (!open.empty()) {
+        const int k = open.back();
+        open.pop_back();
+        settle(k);
+    }
+    return count;
+}
+
+// Equivalent to scanning again after every pass: removing all innermost brackets lowers every other
+// bracket's depth by one, so pass d evaluates exactly the brackets of depth d, in the order of their
+// opening brackets. A bracket's text in its pass is its original text with the brackets inside it
+// replaced by their placeholders; equal texts in one pass share the first one's placeholder, as a
+// replacement of every occurrence would leave them.
+Text FormulaEngine::ResolveBrackets() {
+    const int count = static_cast<int>(bracketMap_.size());
+    std::vector<std::vector<int>> inner(static_cast<std::size_t>(count) + 1);
+    std::vector<int> outermost;
+    std::vector<std::vector<int>> byDepth;
+    std::vector<int> open;
+    for (const auto& [k, info] : bracketMap_) {
+        while (!open.empty() && bracketMap_.at(open.back()).end < info.start) {
+            open.pop_back();
+        }
+        (open.empty() ? outermost : inner[static_cast<std::size_t>(open.back())]).push_back(k);
+        open.push_back(k);
+        if (byDepth.size() <= static_cast<std::size_t>(info.depth)) {
+            byDepth.resize(static_cast<std::size_t>(info.depth) + 1);
+        }
+        byDepth[static_cast<std::size_t>(info.depth)].push_back(k);
+    }
+
+    std::vector<Text> placeholders(static_cast<std::size_t>(count) + 1);
+    for (const std::vector<int>& pass : byDepth) {
+        std::unordered_map<Text, Text> firstOfText;
+        for (int k : pass) {
+            const BracketInfo& info = bracketMap_.at(k);
+            Text current = Compose(static_cast<std::size_t>(info.start), static_cast<std::size_t>(info.end) + 1,
+                                   inner[static_cast<std::size_t>(k)], placeholders);
+            const std::int32_t before = valueIndex_;
+            const Text leftover = Evaluate(current);
+            if (valueIndex_ == before) {
+                // A bracket without an operation stands for the value of its content.
+                GiveOwnValue(Trim(TextView(current).substr(1, current.size() - 2)));
+            } else {
+                RejectGluedValues(leftover);
+            }
+            const Text placeholder = Placeholder(valueIndex_);
+            expressionMap_[placeholder] = current;
+            placeholders[static_cast<std::size_t>(k)] = firstOfText.try_emplace(std::move(current), placeholder).first->second;
+        }
+    }
+    return Compose(0, scannedText_.size(), outermost, placeholders);
+}
+
+Text FormulaEngine::Compose(std::size_t begin, std::size_t end, const std::vector<int>& inner,
+                            const std::vector<Text>& placeholders) const {
+    Text out;
+    std::size_t cursor = begin;
+    for (int k : inner) {
+        const BracketInfo& info = bracketMap_.at(k);
+        out.append(scannedText_, cursor, static_cast<std::size_t>(info.start) - cursor);
+        out += placeholders[static_cast<std::size_t>(k)];
+        cursor = static_cast<std::size_t>(info.end) + 1;
+    }
+    out.append(scannedText_, cursor, end - cursor);
+    return out;
+}
+
+void FormulaEngine::GiveOwnValue(TextView content) {
+    Operand own = ReadOperand(content);
+    NewValue({own.value, std::move(own.text), u"", u""});
+}
+
+// What an evaluation leaves besides its result is discarded, except a value glued to a number or to
+// another value ("2 sqrt(4)" leaves "[2][1]"): that is reported, and the whole has no value.
+void FormulaEngine::RejectGluedValues(const Text& leftover) {
+    std::size_t start = 0;
+    while (start < leftover.size()) {
+        const std::size_t end = std::min(leftover.find_first_of(u" ()\t\n\v\f\r", start), leftover.size());
+        const TextView word = TextView(leftover).substr(start, end - start);
+        if (Contains(word, u'[') && !PlaceholderValue(word)) {
+            host_.ReportCondition(14, Text(word));
+            NewValue({NoValue, leftover, u"", u""});
+            return;
+        }
+        start = end + 1;
+    }
+}
+
+void FormulaEngine::Reset() {
+    valueTable_.clear();
+    valueIndex_ = 0;
+    expressionMap_.clear();
+    bracketMap_.clear();
+    scannedText_.clear();
+    lastPriorityClass_ = 1;
+}
+
+double FormulaEngine::CurrentValue() const {
+    const auto entry = valueTable_.find(valueIndex_);
+    return entry == valueTable_.end() ? 0.0 : entry->second.value;
+}
+
+}  // namespace corvala

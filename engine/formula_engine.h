@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/engine_host.h"
+#include "engine/text.h"
+
+namespace corvala {
+
+enum class OperandKind { ValueRef, Literal };
+enum class OperandSide { Left, Right };
+
+struct Operand {
+    // ValueRef when the text holds a placeholder "[n]".
+    OperandKind kind = OperandKind::Literal;
+    double value = 0.0;
+    // As it stood in the formula.
+    Text text;
+};
+
+struct ValueEntry {
+    double value = 0.0;
+    Text leftText;
+    Text rightText;
+    Text opName;
+};
+
+struct BracketInfo {
+    int start = -1;
+    int end = -1;
+    // Deepest nesting between the two brackets, the bracket itself being level 1.
+    int depth = 0;
+    // Points into the engine's copy of the scanned formula, valid until the next scan or Reset: a deep
+    // nesting would otherwise copy the formula once per bracket.
+    TextView text;
+};
+
+struct FormulaOutcome {
+    int code = 0;  // 0, or 2 when the character and bracket check rejected the formula
+    bool evaluated = false;
+    double value = NoValue;  // ValueTable[ValueIndex] when evaluated
+};
+
+// Evaluates normalised formulas class by class, replacing every evaluated piece of the text by a
+// placeholder "[n]" into ValueTable, so values keep full precision while the text shrinks. The tables
+// persist from formula to formula until Reset; every step is written to LB2 through the host.
+class FormulaEngine {
+public:
+    explicit FormulaEngine(EngineHost& host);
+    FormulaEngine(const FormulaEngine&) = delete;
+    FormulaEngine& operator=(const FormulaEngine&) = delete;
+
+    // The evaluation part of ProcessFormula on a normalised formula: drops a trailing operator, returns
+    // unevaluated when the formula holds no operation, checks characters and brackets (message 38 and
+    // condition 12, 8 or 7 on failure), resolves the brackets from the innermost outwards, reports -2
+    // and evaluates the rest.
+    FormulaOutcome EvaluateFormula(const Text& normalised);
+
+    // One expression without unresolved brackets; the result is ValueTable[ValueIndex].
+    void EvaluateExpression(const Text& expression);
+
+    // The operand beside the first occurrence of name; an empty literal when the name does not occur.
+    Operand FetchOperand(TextView text, TextView name, OperandSide side);
+
+    // Log fragments: "Expression [n] = (bracket text) " and "Value [n] = 3.00000 " per placeholder.
+    Text ListExpressions(TextView text) const;
+    Text ListValues(TextView text) const;
+
+    // Rebuilds BracketMap from the formula and returns the number of opening brackets.
+    int ScanBrackets(const Text& formula);
+
+    // What ResetCalculation does to the engine: empty tables, ValueIndex 0, LastPriorityClass 1.
+    void Reset();
+
+    const std::map<std::int32_t, ValueEntry>& ValueTable() const { return valueTable_; }
+    std::int32_t ValueIndex() const { return valueIndex_; }
+    const std::map<Text, Text>& ExpressionMap() const { return expressionMap_; }
+    const std::map<int, BracketInfo>& BracketMap() const { return bracketMap_; }
+    int LastPriorityClass() const { return lastPriorityClass_; }
+    // ValueTable[ValueIndex]; 0.0 before the first value.
+    double CurrentValue() const;
+
+private:
+    struct Rewrite {
+        std::size_t start;
+        std::size_t end;
+        std::size_t length;  // of the placeholder that replaced [start, end)
+    };
+
+    Text Evaluate(Text text);
+    void EvaluateClass(Text& text, std::span<const TextView> names, int priorityClass);
+    std::optional<Rewrite> OneArgStep(Text& text, std::size_t at, TextView name);
+    std::optional<Rewrite> TwoArgStep(Text& text, std::size_t at, TextView name);
+
+    Operand FetchAt(TextView text, std::size_t at, std::size_t nameLength, OperandSide side);
+    Operand ReadOperand(TextView text);
+    std::optional<double> PlaceholderValue(TextView text) const;
+    Text DisplayText(const Operand& operand) const;
+    Text NewValue(ValueEntry entry);
+
+    Text ResolveBrackets();
+    Text Compose(std::size_t begin, std::size_t end, const std::vector<int>& inner,
+                 const std::vector<Text>& placeholders) const;
+    void GiveOwnValue(TextView content);
+    void RejectGluedValues(const Text& leftover);
+
+    EngineHost& host_;
+    std::map<std::int32_t, ValueEntry> valueTable_;
+    std::int32_t valueIndex_ = 0;
+    std::map<Text, Text> expressionMap_;
+    std::map<int, BracketInfo> bracketMap_;
+    Text scannedText_;
+    int lastPriorityClass_ = 1;
+};
+
+}  // namespace corvala

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/text.h"
+#include "input/random_source.h"
+#include "platform/surface.h"
+#include "results/catalogue.h"
+#include "results/colour.h"
+
+namespace corvala {
+
+// What the buttons, the LED and the tooltips show: the normal colour of every button, the status
+// colour of the LED, and the live tooltip rows (register buttons carry value notes in them).
+class Appearance {
+public:
+    static constexpr int kButtonCount = 98;
+
+    explicit Appearance(Surface& surface);
+
+    Rgb ledColour() const { return ledColour_; }
+    // Stores the status colour and shows it at once.
+    void SetLedColour(Rgb colour);
+
+    Rgb normalColour(int buttonNumber) const { return normalColours_[static_cast<size_t>(buttonNumber)]; }
+    // Replaces a button's normal colour and shows it.
+    void SetNormalColour(int buttonNumber, Rgb colour);
+    // The ordinary look after a click: the button's own normal colour, which drops a hover highlight.
+    void ClickAppearance(int buttonNumber);
+    void RestoreButtonColours();
+    // Buttons 63..79 get pairwise different colours of the palette.
+    void AssignRandomColours(RandomSource& random);
+
+    // Fills the rows on the first call after start or after ResetTooltips, then shows every row's
+    // text in the language.
+    void BuildTooltips(Language language);
+    void ResetTooltips() { buildCount_ = 0; }
+    // Both language texts of the control's row become the text.
+    void UpdateTooltip(int controlId, const Text& text);
+    Text tooltip(int controlId, Language language) const;
+
+private:
+    struct TooltipTexts {
+        int controlId;
+        Text english;
+        Text german;
+    };
+
+    Surface& surface_;
+    Rgb ledColour_;
+    std::array<Rgb, kButtonCount + 1> normalColours_{};
+    std::vector<TooltipTexts> tooltips_;
+    int buildCount_ = 0;
+};
+
+}  // namespace corvala

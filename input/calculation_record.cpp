@@ -1,0 +1,55 @@
+#include "input/calculation_record.h"
+
+namespace corvala {
+
+namespace {
+
+constexpr int kFirstAutomaticRecallId = 1097;
+
+}  // namespace
+
+CalculationRecord::CalculationRecord(FieldAccess& field, Registers& registers, Appearance& appearance)
+    : field_(field), registers_(registers), appearance_(appearance) {}
+
+void CalculationRecord::Arm(std::uint64_t tickCount) {
+    recordUntilTick_ = tickCount + kRecordWindowTicks;
+    recordArmed_ = true;
+}
+
+void CalculationRecord::Tick(std::uint64_t tickCount) {
+    if (tickCount == recordUntilTick_) {
+        recordArmed_ = false;
+    }
+}
+
+void CalculationRecord::RecordCalculation(double value) {
+    if (!recordArmed_) {
+        return;
+    }
+    const Text formula = field_.Read(false);
+    const int slot = registers_.StoreAutomatic(value);
+    appearance_.UpdateTooltip(kFirstAutomaticRecallId + slot - 1, ValueNote(value, formula));
+    ++historyCount_;
+    historyIndex_ = historyCount_;
+    calculationHistory_[historyCount_] = field_.Read(false);
+    field_.MoveCaretToEnd();
+}
+
+void CalculationRecord::AppendExecutedCalculation(const Text& resultText) {
+    executedCalculations_.push_back({field_.Read(false), resultText});
+}
+
+int CalculationRecord::StepCalculationHistory(bool forward) {
+    historyIndex_ = forward ? std::min(historyIndex_ + 1, historyCount_) : std::max(historyIndex_ - 1, 0);
+    field_.Write(calculationHistory_[historyIndex_]);
+    return historyIndex_;
+}
+
+void CalculationRecord::ClearHistory() {
+    calculationHistory_.clear();
+    calculationHistory_[0] = Text();
+    historyCount_ = 0;
+    historyIndex_ = 0;
+}
+
+}  // namespace corvala

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/text.h"
+#include "input/appearance.h"
+#include "input/field_access.h"
+#include "results/registers.h"
+
+namespace corvala {
+
+struct ExecutedCalculation {
+    Text formula;
+    Text result;
+};
+
+// Finished calculations: those asked for with ENTER or "=" fill the register ring and the TAB
+// history; every one goes to the list of executed calculations that the export writes.
+class CalculationRecord {
+public:
+    CalculationRecord(FieldAccess& field, Registers& registers, Appearance& appearance);
+
+    // ENTER and "=" open the window in which results are recorded, for 100 ticks.
+    void Arm(std::uint64_t tickCount);
+    // The tick that closes the window.
+    void Tick(std::uint64_t tickCount);
+    bool armed() const { return recordArmed_; }
+
+    void RecordCalculation(double value);
+    void AppendExecutedCalculation(const Text& resultText);
+    // Forward is Shift+TAB; returns the history number now shown.
+    int StepCalculationHistory(bool forward);
+    // "Clear All": only entry 0, the empty formula, is left. The executed calculations stay.
+    void ClearHistory();
+
+    int historyCount() const { return historyCount_; }
+    int historyIndex() const { return historyIndex_; }
+    const std::map<int, Text>& calculationHistory() const { return calculationHistory_; }
+    const std::vector<ExecutedCalculation>& executedCalculations() const { return executedCalculations_; }
+
+private:
+    static constexpr std::uint64_t kRecordWindowTicks = 100;
+
+    FieldAccess& field_;
+    Registers& registers_;
+    Appearance& appearance_;
+
+    bool recordArmed_ = false;
+    std::uint64_t recordUntilTick_ = 0;
+    std::map<int, Text> calculationHistory_{{0, Text()}};
+    int historyCount_ = 0;
+    int historyIndex_ = 0;
+    std::vector<ExecutedCalculation> executedCalculations_;
+};
+
+}  // namespace corvala

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/text.h"
+#include "platform/input_field.h"
+
+namespace corvala {
+
+// Reading and writing the input field at its boundary: the user sees and types display name forms
+// ("asin", "XOR", "-"), the engine works with internal ones ("aSIN", "xor", "~").
+class FieldAccess {
+public:
+    static constexpr int kCaretAtEnd = -1;
+
+    explicit FieldAccess(InputField& field) : field_(field) {}
+
+    Text Read(bool convertNames) const;
+    // Shows the text in display forms, focuses the field and puts the caret at the position.
+    void Write(const Text& text, int caret = kCaretAtEnd);
+    // Caret to the end and scrolled into view, the text left alone.
+    void MoveCaretToEnd();
+
+    InputField& field() { return field_; }
+    const InputField& field() const { return field_; }
+
+private:
+    InputField& field_;
+};
+
+}  // namespace corvala

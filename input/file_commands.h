@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "input/core_parts.h"
+
+namespace corvala {
+
+enum class FolderKind { Base, Help, Settings, Exports };
+
+// Exports of the lists and of the executed calculations, the purge of old exports, and the commands
+// that open folders and manuals on the desktop.
+class FileCommands {
+public:
+    explicit FileCommands(CoreParts& parts) : p_(parts) {}
+
+    void ExportListBox(bool lb1);
+    void ExportAll();
+    void ExportExecutedCalculations(bool openAfterwards);
+    void ClearExportsFolder();
+    // Deletes the exports dated more than 56 days back and logs what it did; returns the count.
+    int PurgeOutdatedExports();
+    void OpenFolder(FolderKind kind);
+    void OpenManual(bool german);
+
+private:
+    // Writes the export under a time-stamped name; the path, or nothing when it could not be written.
+    std::optional<std::filesystem::path> WriteExport(TextView fileName, const Text& content);
+
+    CoreParts& p_;
+};
+
+}  // namespace corvala

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine_host.h"
+#include "engine/text.h"
+
+namespace corvala {
+
+// Where the keypad's left-to-right computation stands.
+enum class IncrementalState : std::int32_t {
+    NoOperand = 0,
+    HaveFirst = 1,
+    AwaitSecond = 2,
+    HaveSecond = 3,
+    ReadyToCompute = 4,
+    ContinueFromResult = -1,
+};
+
+// The state of interactive input that lives as long as the calculator. Texts hold internal name forms.
+struct InteractiveState {
+    IncrementalState incrementalState = IncrementalState::NoOperand;
+    double firstOperand = NoValue;
+    double secondOperand = NoValue;
+    double lastResult = NoValue;
+    Text pendingOperator;
+    Text nextOperator;
+    Text pendingFunction;
+    Text previousInput;
+    // Above 0 the calculator builds formulas instead of computing by itself.
+    std::int32_t formulaModeCounter = 0;
+    std::int32_t highestPriorityClass = 1;
+    // The last normalised formula; the change handler compares the field with it.
+    Text lastFormulaText;
+    // What the last "back" or "del" wrote, so consecutive presses continue from it.
+    Text backDelMemory;
+};
+
+}  // namespace corvala

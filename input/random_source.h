@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace corvala {
+
+// The calculator's one pseudo-random generator (button colours and the random-number pool),
+// seeded with the time at start; a fixed seed makes a run repeatable.
+class RandomSource {
+public:
+    explicit RandomSource(std::uint32_t seed) : engine_(seed) {}
+    // A value in 0..bound-1.
+    unsigned Next(unsigned bound) { return static_cast<unsigned>(engine_() % bound); }
+
+private:
+    std::minstd_rand engine_;
+};
+
+}  // namespace corvala

@@ -1,0 +1,97 @@
+#include "platform/headless.h"
+
+#include <algorithm>
+
+namespace corvala {
+
+void HeadlessInputField::SetText(const Text& text) {
+    text_ = text;
+    selectionStart_ = 0;
+    selectionEnd_ = 0;
+    Notify();
+}
+
+void HeadlessInputField::SetSelection(int start, int end) {
+    const int length = static_cast<int>(text_.size());
+    selectionStart_ = std::clamp(start, 0, length);
+    selectionEnd_ = std::clamp(end, selectionStart_, length);
+}
+
+void HeadlessInputField::TypeCharacter(char16_t c) {
+    text_.replace(static_cast<size_t>(selectionStart_), static_cast<size_t>(selectionEnd_ - selectionStart_), 1, c);
+    selectionStart_ += 1;
+    selectionEnd_ = selectionStart_;
+    Notify();
+}
+
+void HeadlessInputField::Paste(const Text& text) {
+    text_ = text;
+    selectionStart_ = static_cast<int>(text_.size());
+    selectionEnd_ = selectionStart_;
+    Notify();
+}
+
+void HeadlessInputField::Notify() {
+    if (listener_ != nullptr) {
+        listener_->InputFieldChanged();
+    }
+}
+
+void HeadlessListBox::LinesAppended(std::size_t first, std::size_t count) {
+    lineCount_ += count;
+    topIndex_ = first + count - 1;
+    if (appended) {
+        appended(first, count);
+    }
+}
+
+void HeadlessListBox::LinesCleared() {
+    lineCount_ = 0;
+    selectedIndex_ = -1;
+    topIndex_ = 0;
+}
+
+std::optional<Rgb> HeadlessSurface::face(int buttonNumber) const {
+    const auto it = faces_.find(buttonNumber);
+    return it == faces_.end() ? std::nullopt : std::optional<Rgb>(it->second);
+}
+
+Text HeadlessSurface::tooltip(int controlId) const {
+    const auto it = tooltips_.find(controlId);
+    return it == tooltips_.end() ? Text() : it->second;
+}
+
+Text HeadlessSurface::caption(int labelId) const {
+    const auto it = captions_.find(labelId);
+    return it == captions_.end() ? Text() : it->second;
+}
+
+std::vector<Text> HeadlessSurface::listItems(int controlId) const {
+    const auto it = lists_.find(controlId);
+    return it == lists_.end() ? std::vector<Text>() : it->second;
+}
+
+bool HeadlessSurface::checked(int controlId) const {
+    const auto it = checks_.find(controlId);
+    return it != checks_.end() && it->second;
+}
+
+ClipboardStatus HeadlessClipboard::SetText(const Text& text) {
+    if (failure_ != ClipboardStatus::Ok) {
+        return failure_;
+    }
+    text_ = text;
+    return ClipboardStatus::Ok;
+}
+
+bool HeadlessDesktop::OpenFile(const std::filesystem::path& file) {
+    requests_.push_back({false, file});
+    return succeeds_;
+}
+
+bool HeadlessDesktop::OpenFolder(const std::filesystem::path& folder) {
+    requests_.push_back({true, folder});
+    return succeeds_;
+}
+
+}  // namespace corvala

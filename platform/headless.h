@@ -1,0 +1,148 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/platform.h"
+
+// The platform without a window: the terminal mode runs on it, and so do the behaviour tests. It keeps
+// the semantics the calculator relies on (a program write notifies with the caret at 0, a list box
+// without selection reads its first line) and records what a window would have shown.
+namespace corvala {
+
+class HeadlessInputField final : public InputField {
+public:
+    void SetListener(Listener* listener) override { listener_ = listener; }
+    Text text() const override { return text_; }
+    void SetText(const Text& text) override;
+    int selectionStart() const override { return selectionStart_; }
+    int selectionEnd() const override { return selectionEnd_; }
+    void SetSelection(int start, int end) override;
+    void Focus() override { focused_ = true; }
+
+    // What a user does at the keyboard: the character replaces the selection, the caret follows it.
+    void TypeCharacter(char16_t c);
+    // A paste over the whole field in one edit, caret at the end.
+    void Paste(const Text& text);
+    bool focused() const { return focused_; }
+
+private:
+    void Notify();
+
+    Text text_;
+    int selectionStart_ = 0;
+    int selectionEnd_ = 0;
+    bool focused_ = false;
+    Listener* listener_ = nullptr;
+};
+
+class HeadlessListBox final : public ListBox {
+public:
+    // Told of every appended line, as a window would be; the terminal front end prints them.
+    std::function<void(std::size_t first, std::size_t count)> appended;
+
+    void LinesAppended(std::size_t first, std::size_t count) override;
+    void LinesCleared() override;
+    int selectedIndex() const override { return selectedIndex_; }
+    void SetTopIndex(std::size_t index) override { topIndex_ = index; }
+    void SetHorizontalExtent(int pixels) override { horizontalExtent_ = pixels; }
+
+    void Select(int index) { selectedIndex_ = index; }
+    std::size_t topIndex() const { return topIndex_; }
+    int horizontalExtent() const { return horizontalExtent_; }
+    std::size_t lineCount() const { return lineCount_; }
+
+private:
+    int selectedIndex_ = -1;
+    std::size_t topIndex_ = 0;
+    std::size_t lineCount_ = 0;
+    int horizontalExtent_ = 0;
+};
+
+class HeadlessSurface final : public Surface {
+public:
+    void SetButtonFace(int buttonNumber, Rgb colour) override { faces_[buttonNumber] = colour; }
+    void SetLedColour(Rgb colour) override { ledColour_ = colour; }
+    void SetTooltip(int controlId, const Text& text) override { tooltips_[controlId] = text; }
+    void SetCaption(int labelId, const Text& text) override { captions_[labelId] = text; }
+    void FillSelectionList(int controlId, const std::vector<Text>& items) override { lists_[controlId] = items; }
+    void SetChecked(int controlId, bool checked) override { checks_[controlId] = checked; }
+    void ShowMessageBox(const Text& text) override { messageBoxes_.push_back(text); }
+    void RestoreOriginalWindowSize() override { ++windowRestores_; }
+
+    std::optional<Rgb> face(int buttonNumber) const;
+    std::optional<Rgb> ledColour() const { return ledColour_; }
+    Text tooltip(int controlId) const;
+    Text caption(int labelId) const;
+    std::vector<Text> listItems(int controlId) const;
+    bool checked(int controlId) const;
+    const std::vector<Text>& messageBoxes() const { return messageBoxes_; }
+    int windowRestores() const { return windowRestores_; }
+
+private:
+    std::map<int, Rgb> faces_;
+    std::optional<Rgb> ledColour_;
+    std::map<int, Text> tooltips_;
+    std::map<int, Text> captions_;
+    std::map<int, std::vector<Text>> lists_;
+    std::map<int, bool> checks_;
+    std::vector<Text> messageBoxes_;
+    int windowRestores_ = 0;
+};
+
+// Keeps the copied text in the process; a test can make the next copies fail.
+class HeadlessClipboard final : public Clipboard {
+public:
+    ClipboardStatus SetText(const Text& text) override;
+    const Text& text() const { return text_; }
+    void FailWith(ClipboardStatus status) { failure_ = status; }
+
+private:
+    Text text_;
+    ClipboardStatus failure_ = ClipboardStatus::Ok;
+};
+
+// Records what would have been opened; nothing is started.
+class HeadlessDesktop final : public Desktop {
+public:
+    struct Request {
+        bool folder = false;
+        std::filesystem::path path;
+    };
+    bool OpenFile(const std::filesystem::path& file) override;
+    bool OpenFolder(const std::filesystem::path& folder) override;
+    const std::vector<Request>& requests() const { return requests_; }
+    void SetSucceeds(bool succeeds) { succeeds_ = succeeds; }
+
+private:
+    std::vector<Request> requests_;
+    bool succeeds_ = true;
+};
+
+// One headless platform with its own controls.
+class HeadlessPlatform {
+public:
+    explicit HeadlessPlatform(const Clock& clock)
+        : platform_{inputField, resultField, lb1, lb2, surface, clipboard, desktop, clock} {}
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    Platform& platform() { return platform_; }
+
+    HeadlessInputField inputField;
+    HeadlessListBox resultField;
+    HeadlessListBox lb1;
+    HeadlessListBox lb2;
+    HeadlessSurface surface;
+    HeadlessClipboard clipboard;
+    HeadlessDesktop desktop;
+
+private:
+    Platform platform_;
+};
+
+}  // namespace corvala

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/text.h"
+
+namespace corvala {
+
+// The one-line input field. Positions count UTF-16 units, as the field's caret does.
+class InputField {
+public:
+    // Told after every change of the field's text, also after a program write (SetText).
+    class Listener {
+    public:
+        virtual void InputFieldChanged() = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    virtual ~InputField() = default;
+
+    virtual void SetListener(Listener* listener) = 0;
+    virtual Text text() const = 0;
+    // A program write. The change notification arrives while the caret still stands at position 0,
+    // so the change handler can tell it from typing at the end of the text.
+    virtual void SetText(const Text& text) = 0;
+    virtual int selectionStart() const = 0;
+    virtual int selectionEnd() const = 0;
+    // Positions beyond the text are clamped to its end.
+    virtual void SetSelection(int start, int end) = 0;
+    virtual void Focus() = 0;
+
+    // Number of unselected characters on the caret's line (the field has one line).
+    int UnselectedLength() const {
+        return static_cast<int>(text().size()) - (selectionEnd() - selectionStart());
+    }
+};
+
+}  // namespace corvala

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text.h"
+#include "results/colour.h"
+
+namespace corvala {
+
+// The dialog's other controls as far as the calculator core drives them: coloured button faces, the
+// LED, tooltips, caption labels, the selection lists, check boxes and message boxes.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // Button numbers are those of the button table, 1..98.
+    virtual void SetButtonFace(int buttonNumber, Rgb colour) = 0;
+    virtual void SetLedColour(Rgb colour) = 0;
+    // An empty text leaves the control without a tooltip.
+    virtual void SetTooltip(int controlId, const Text& text) = 0;
+    virtual void SetCaption(int labelId, const Text& text) = 0;
+    // Replaces the items of a selection list and selects the first one.
+    virtual void FillSelectionList(int controlId, const std::vector<Text>& items) = 0;
+    virtual void SetChecked(int controlId, bool checked) = 0;
+    // A modal box with an OK button; the core keeps the per-run budget.
+    virtual void ShowMessageBox(const Text& text) = 0;
+    // Back to the window's first size at 100 %.
+    virtual void RestoreOriginalWindowSize() = 0;
+};
+
+}  // namespace corvala

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Corvala and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-dependencies.sh
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+corvala=build/default/cli/corvala
+if [ -x build/default/shell/corvala-window ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+    exec "$corvala" "$@"
+fi
+echo "No window can be shown here, so this is the command-line mode of the same calculator."
+echo
+echo "\$ $corvala --eval \"2 + 3 pow 2\""
+"$corvala" --eval "2 + 3 pow 2"
+echo "\$ $corvala --log --eval \"(1 + 2) * 3\""
+"$corvala" --log --eval "(1 + 2) * 3"
+echo
+"$corvala" --help

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Corvala with warnings as errors and runs every test, then the same
+# suites once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-dependencies.sh
+for preset in ci asan; do
+    echo "=== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" --parallel 2
+done

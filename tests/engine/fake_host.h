@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "engine/c_number.h"
+#include "engine/engine_host.h"
+
+namespace corvala {
+
+// Records what the engine reports and writes; renders as the result field does at precision 3.
+class FakeHost final : public EngineHost {
+public:
+    struct Condition {
+        int code;
+        Text argument;
+        bool operator==(const Condition&) const = default;
+    };
+
+    double RegisterValue(TextView name) const override {
+        const auto value = registers.find(Text(name));
+        return value == registers.end() ? NoValue : value->second;
+    }
+    int ReportCondition(int code, const Text& argument) override {
+        conditions.push_back({code, argument});
+        return code >= 7 ? 2 : 1;
+    }
+    void AppendToLB2(const Text& line) override { lb2.push_back(line); }
+    Text RenderResult(double value) const override {
+        const double rounded = std::round(value);
+        if (std::fabs(rounded) < 9.2e18 && std::fabs(value - rounded) < 1e-6) {
+            return FormatInteger(static_cast<long long>(rounded));
+        }
+        return FormatFixed(value, 3);
+    }
+    Text RenderOperand(const Text& operandText) const override { return operandText; }
+    Text GeneralMessage(int index) const override {
+        switch (index) {
+            case 38:
+                return u"An error has occurred during formula processing => for details see left listbox.";
+            case 41:
+                return u"Calculated sub-expression: ";
+            case 45:
+                return u"0=Sunday, 1=Monday, 2=Tuesday, 3=Wednesday, 4=Thursday, 5=Friday, 6=Saturday";
+            default:
+                return u"";
+        }
+    }
+    CivilDate Today() const override { return today; }
+
+    // The reported conditions other than the reset code -2.
+    std::vector<Condition> Errors() const {
+        std::vector<Condition> errors;
+        for (const Condition& condition : conditions) {
+            if (condition.code != -2) {
+                errors.push_back(condition);
+            }
+        }
+        return errors;
+    }
+
+    std::map<Text, double> registers;
+    std::vector<Condition> conditions;
+    std::vector<Text> lb2;
+    // A Wednesday in a leap year.
+    CivilDate today{2024, 1, 10, 3};
+};
+
+inline void PrintTo(const FakeHost::Condition& condition, std::ostream* os) {
+    *os << "{" << ToUtf8(FormatInteger(condition.code)) << ", \"" << ToUtf8(condition.argument) << "\"}";
+}
+
+}  // namespace corvala

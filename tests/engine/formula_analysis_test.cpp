@@ -1,0 +1,46 @@
+#include "engine/formula_analysis.h"
+
+#include <gtest/gtest.h>
+
+namespace corvala {
+namespace {
+
+TEST(FormulaAnalysis, trailing_operator_class_names_the_class_of_the_last_word) {
+    EXPECT_EQ(TrailingOperatorClass(u"3 + 4 *"), u"2");
+    EXPECT_EQ(TrailingOperatorClass(u"3 + 4 : "), u"2");
+    EXPECT_EQ(TrailingOperatorClass(u"3 * 4 -"), u"3");
+    EXPECT_EQ(TrailingOperatorClass(u"3 * 4 pow"), u"4");
+    EXPECT_EQ(TrailingOperatorClass(u"3 * 4 xor  "), u"4");
+}
+
+TEST(FormulaAnalysis, trailing_operator_class_is_empty_without_a_trailing_operator) {
+    EXPECT_EQ(TrailingOperatorClass(u"3 + 4"), u"");
+    EXPECT_EQ(TrailingOperatorClass(u"45 tan"), u"");
+    EXPECT_EQ(TrailingOperatorClass(u"+"), u"");
+    EXPECT_EQ(TrailingOperatorClass(u"3 XOR"), u"");
+    EXPECT_EQ(TrailingOperatorClass(u""), u"");
+}
+
+TEST(FormulaAnalysis, count_operations_counts_each_name_once) {
+    const OperationCounts counts = CountOperations(u"1 + 2 + 3 sqrt sqrt * 4 gdm pow 2");
+    EXPECT_EQ(counts.conversions, 1);
+    EXPECT_EQ(counts.oneArgFunctions, 1);
+    EXPECT_EQ(counts.operators, 3);
+    EXPECT_EQ(counts.total, 5);
+}
+
+TEST(FormulaAnalysis, exponent_sign_is_no_operation) {
+    EXPECT_EQ(CountOperations(u"1.602E-19").total, 0);
+    EXPECT_EQ(CountOperations(u"1.602E~19").total, 0);
+    EXPECT_EQ(CountOperations(u"5 - 1.602E~19").total, 1);
+    EXPECT_EQ(CountOperations(u"42").total, 0);
+    EXPECT_EQ(CountOperations(u"Pi").total, 0);
+    EXPECT_EQ(CountOperations(u"").total, 0);
+}
+
+TEST(FormulaAnalysis, only_the_first_occurrence_decides_whether_an_operator_counts) {
+    EXPECT_EQ(CountOperations(u"1E-5 - 2").total, 0);
+}
+
+}  // namespace
+}  // namespace corvala

@@ -1,0 +1,75 @@
+#include "engine/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+namespace corvala {
+namespace {
+
+TEST(Vocabulary, valid_characters_are_exactly_those_of_the_names_and_number_characters) {
+    const Text expected =
+        u" %()*+,-./0123456789:ABCDEFGHIMNOPRSTW_abcdefghiklmnopqrstuwxy~";
+    Text valid;
+    for (char16_t c = 0; c < 0x3000; ++c) {
+        if (IsValidChar(c)) {
+            valid.push_back(c);
+        }
+    }
+    EXPECT_EQ(valid, expected);
+}
+
+TEST(Vocabulary, valid_chars_string_starts_with_the_operand_characters_and_holds_every_name) {
+    const Text& valid = ValidChars();
+    EXPECT_TRUE(valid.starts_with(OperandChars));
+    EXPECT_TRUE(Contains(valid, u"sqrt"));
+    EXPECT_TRUE(Contains(valid, u"ibmi"));
+    EXPECT_TRUE(Contains(valid, u"pes"));
+    EXPECT_FALSE(Contains(valid, u'['));
+    EXPECT_FALSE(Contains(valid, u'X'));
+}
+
+TEST(Vocabulary, priority_classes_follow_the_four_tables) {
+    EXPECT_EQ(PriorityClass(u"sqrt"), 1);
+    EXPECT_EQ(PriorityClass(u"gdm"), 1);
+    EXPECT_EQ(PriorityClass(u"wdy"), 1);
+    EXPECT_EQ(PriorityClass(u":"), 2);
+    EXPECT_EQ(PriorityClass(u"-"), 3);
+    EXPECT_EQ(PriorityClass(u"pow"), 4);
+    EXPECT_EQ(PriorityClass(u"sum"), 4);
+    EXPECT_EQ(PriorityClass(u"asin"), 0);
+    EXPECT_EQ(PriorityClass(u"XOR"), 0);
+    EXPECT_EQ(PriorityClass(u""), 0);
+}
+
+TEST(Vocabulary, membership_is_exact_and_case_sensitive) {
+    EXPECT_TRUE(IsMemberOf(TwoArgOperators, u"xor"));
+    EXPECT_FALSE(IsMemberOf(TwoArgOperators, u"XOR"));
+    EXPECT_FALSE(IsMemberOf(OneArgFunctions, u"SIN"));
+    EXPECT_FALSE(IsMemberOf(OneArgFunctions, u"sin "));
+}
+
+TEST(Vocabulary, internal_forms_keep_names_from_containing_each_other) {
+    EXPECT_EQ(ToInternalForms(u"0.5asin + 3 XOR 5 + 2 iBMI 1.8 + 1 epw"),
+              u"0.5aSIN + 3 xor 5 + 2 ibmi 1.8 + 1 EPW");
+    const Text internal = ToInternalForms(u"asin XOR iBMI");
+    EXPECT_FALSE(Contains(internal, u"sin"));
+    EXPECT_FALSE(Contains(internal, u"OR"));
+    EXPECT_FALSE(Contains(internal, u"BMI"));
+}
+
+TEST(Vocabulary, display_forms_show_aliases_and_signs_as_typed) {
+    EXPECT_EQ(ToDisplayForms(u"~13 + (~17 - 45 aTAH EPW) xor ~1 ibmi 2"), u"-13 + (-17 - 45 atah epw) XOR -1 iBMI 2");
+}
+
+TEST(Vocabulary, alias_and_case_tables_pair_up) {
+    for (std::size_t i = 0; i < AliasDisplayNames.size(); ++i) {
+        SCOPED_TRACE(ToUtf8(AliasDisplayNames[i]));
+        EXPECT_EQ(ToLower(AliasDisplayNames[i]), ToLower(AliasInternalNames[i]));
+    }
+    for (std::size_t i = 0; i < LowerCaseNames.size(); ++i) {
+        SCOPED_TRACE(ToUtf8(LowerCaseNames[i]));
+        EXPECT_EQ(ToLower(LowerCaseNames[i]), ToLower(UpperCaseNames[i]));
+    }
+}
+
+}  // namespace
+}  // namespace corvala

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "calculator_fixture.h"
+
+namespace corvala::testing {
+namespace {
+
+const Text kKeyboardExplained =
+    u"The formula parsing was activated due to the following condition:  The user input field was modified through "
+    u"the keyboard.";
+
+TEST_F(CalculatorTest, first_key_press_explains_the_switch_once_and_turns_the_led_blue) {
+    calculator_.KeyDown(16, true);
+    calculator_.KeyDown(37, false);
+    EXPECT_EQ(lb1(), std::vector<Text>{kKeyboardExplained});
+    EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
+    EXPECT_EQ(mode(), ParseMode::FormulaParsing);
+}
+
+TEST_F(CalculatorTest, a_bracket_after_a_key_press_is_recorded_silently) {
+    calculator_.KeyDown(65, false);
+    Press({kOpen});
+    Ticks(10);
+    EXPECT_TRUE(calculator_.parts().conditions.flag(3));
+    EXPECT_EQ(lb1(), (std::vector<Text>{kKeyboardExplained, u"The '(' button was clicked. "}));
+    EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
+}
+
+TEST_F(CalculatorTest, an_error_is_explained_once_and_stays_until_reset) {
+    ConditionReporter& reporter = calculator_.parts().conditions;
+    EXPECT_EQ(reporter.Report(12, u"["), 2);
+    EXPECT_EQ(lb1(), (std::vector<Text>{u"Calculation of the given exercise is not possible due to the following error: ",
+                                        u"An invalid character was recognized within the user input field. The "
+                                        u"invalid character was: ["}));
+    EXPECT_EQ(platform_.surface.ledColour(), kLedRed);
+
+    EXPECT_EQ(reporter.Report(ConditionReporter::kClearErrorFlags, Text()), 1);
+    EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
+    EXPECT_EQ(reporter.Report(7, Text()), 2);
+    EXPECT_EQ(lb1().size(), 2u);
+    EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
+    EXPECT_EQ(mode(), ParseMode::Error);
+
+    Press({kClear});
+    EXPECT_EQ(platform_.surface.ledColour(), kLedGreen);
+    EXPECT_EQ(mode(), ParseMode::Incremental);
+    calculator_.KeyDown(65, false);
+    EXPECT_EQ(lb1().back(), kKeyboardExplained);
+}
+
+TEST_F(CalculatorTest, german_explanations_use_the_german_catalogue) {
+    calculator_.Click(kLanguage);
+    calculator_.KeyDown(65, false);
+    EXPECT_EQ(lb1().back(),
+              u"Das Formelparsing wurde aufgrund der folgenden Bedingung aktiviert:  Der Inhalt des "
+              u"Benutzer-Eingabefelds wurde über die Tastatur geändert.");
+}
+
+}  // namespace
+}  // namespace corvala::testing
