@@ -31,6 +31,9 @@ enum ControlId {
     kNumberBase = 1070,
     kClearAll = 1085,
     kSaveAll = 1086,
+    kFontPlus = 1072,
+    kFontMinus = 1073,
+    kBar = 1095,
     kTopLayer = 1096,
     kFirstAutomaticRecall = 1097,
     kFirstSave = 1103,
@@ -95,6 +98,9 @@ void Calculator::Click(int id) {
         case kDel: editing_.Del(); return;
         case kClear: editing_.Clear(); return;
         case kFormat: editing_.Format(); return;
+        case kFontPlus: editing_.ChangeFontSize(true); return;
+        case kFontMinus: editing_.ChangeFontSize(false); return;
+        case kBar: editing_.ToggleScrollbar(); return;
         case kCopyFormula: editing_.CopyFormula(); return;
         case kCopyResult: editing_.CopyResult(); return;
         case kPrecMinus: display_.DecreasePrecision(); return;

@@ -1,5 +1,6 @@
 #include "input/editing_commands.h"
 
+#include "engine/c_number.h"
 #include "engine/normaliser.h"
 #include "engine/vocabulary.h"
 
@@ -40,6 +41,28 @@ void EditingCommands::Clear() {
 void EditingCommands::Format() {
     p_.log.AppendClickNotice(u"'Format User Input'");
     p_.field.Write(NormaliseFormula(p_.field.Read(true)));
+}
+
+void EditingCommands::ChangeFontSize(bool larger) {
+    int& step = p_.resultField.inputFontSize;
+    Text message;
+    if (larger && step >= 7) {
+        message = p_.catalogue.General(5);
+    } else if (!larger && step <= 3) {
+        message = p_.catalogue.General(6);
+    } else {
+        step += larger ? 1 : -1;
+        message = p_.catalogue.General(4) + FormatInteger(step) + u".";
+    }
+    p_.log.AppendToLB1(p_.catalogue.ClickNotice(larger ? u"'font+'" : u"'font-'") + message);
+    p_.platform.surface.SetInputFontStep(step);
+    p_.field.Write(NormaliseFormula(p_.field.Read(true)));
+}
+
+void EditingCommands::ToggleScrollbar() {
+    p_.log.AppendClickNotice(u"'bar'");
+    p_.resultField.forcedScrollbar = !p_.resultField.forcedScrollbar;
+    p_.resultField.UpdateScrollExtent(p_.resultField.SelectedLine().size());
 }
 
 void EditingCommands::CopyFormula() {

@@ -15,6 +15,10 @@ public:
     void Format();
     void CopyFormula();
     void CopyResult();
+    // font+ and font-: the input field's font size step, 3 to 7.
+    void ChangeFontSize(bool larger);
+    // "bar": forces a horizontal scrollbar on the result field, or lets the length decide again.
+    void ToggleScrollbar();
 
 private:
     void RemoveCharacter(TextView logName, bool last);

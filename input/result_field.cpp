@@ -36,16 +36,20 @@ void ResultField::Show(const Text& text) {
     lines_.Clear();
     lines_.AddLine(u" " + text);
     view_.SetTopIndex(0);
+    UpdateScrollExtent(text.size());
+}
+
+void ResultField::UpdateScrollExtent(std::size_t textLength) {
     if (forcedScrollbar) {
         view_.SetHorizontalExtent(kScrollExtent);
         resultScrollOn_ = true;
         return;
     }
     const size_t limit = CharacterLimit(inputFontSize);
-    if (text.size() <= limit && resultScrollOn_) {
+    if (textLength <= limit && resultScrollOn_) {
         view_.SetHorizontalExtent(0);
         resultScrollOn_ = false;
-    } else if (text.size() > limit && !resultScrollOn_) {
+    } else if (textLength > limit && !resultScrollOn_) {
         view_.SetHorizontalExtent(kScrollExtent);
         resultScrollOn_ = true;
     }

@@ -18,6 +18,8 @@ public:
     // The one writer of the result field: a blank followed by the text becomes its only line.
     void Show(const Text& text);
     Text SelectedLine() const { return ReadSelectedLine(lines_, view_); }
+    // The scrolling step on its own, for a text already shown (after "bar" or a font change).
+    void UpdateScrollExtent(std::size_t textLength);
     const LineLog& lines() const { return lines_; }
 
     // The "bar" command forces a scrollbar; otherwise the font size step decides how long a result

@@ -73,6 +73,7 @@ public:
     void SetChecked(int controlId, bool checked) override { checks_[controlId] = checked; }
     void ShowMessageBox(const Text& text) override { messageBoxes_.push_back(text); }
     void RestoreOriginalWindowSize() override { ++windowRestores_; }
+    void SetInputFontStep(int step) override { inputFontStep_ = step; }
 
     std::optional<Rgb> face(int buttonNumber) const;
     std::optional<Rgb> ledColour() const { return ledColour_; }
@@ -82,6 +83,7 @@ public:
     bool checked(int controlId) const;
     const std::vector<Text>& messageBoxes() const { return messageBoxes_; }
     int windowRestores() const { return windowRestores_; }
+    int inputFontStep() const { return inputFontStep_; }
 
 private:
     std::map<int, Rgb> faces_;
@@ -92,6 +94,7 @@ private:
     std::map<int, bool> checks_;
     std::vector<Text> messageBoxes_;
     int windowRestores_ = 0;
+    int inputFontStep_ = 7;
 };
 
 // Keeps the copied text in the process; a test can make the next copies fail.

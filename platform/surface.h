@@ -24,6 +24,8 @@ public:
     virtual void SetChecked(int controlId, bool checked) = 0;
     // A modal box with an OK button; the core keeps the per-run budget.
     virtual void ShowMessageBox(const Text& text) = 0;
+    // The input field's font: "Segoe UI Black" at five times the step in height.
+    virtual void SetInputFontStep(int step) = 0;
     // Back to the window's first size at 100 %.
     virtual void RestoreOriginalWindowSize() = 0;
 };

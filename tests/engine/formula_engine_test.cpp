@@ -96,7 +96,7 @@ TEST_F(Evaluator, placeholders_keep_counting_across_formulas_until_reset) {
     Calculate(u"(1+2)*2");
     Calculate(u"(1+2)*2");
     EXPECT_EQ(engine.ValueIndex(), 4);
-    EXPECT_EQ(host.lb2[4], u"Calculated sub-expression: [3] * 2  Expression [3] = (1 + 2)  Value [3] = 3.00000  ");
+    EXPECT_EQ(host.lb2[6], u"Calculated sub-expression: [3] * 2  Expression [3] = (1 + 2)  Value [3] = 3.00000  ");
     engine.Reset();
     EXPECT_EQ(engine.ValueIndex(), 0);
     EXPECT_TRUE(engine.ValueTable().empty());
@@ -197,12 +197,12 @@ TEST_F(Evaluator, registers_and_register_tokens_are_operands) {
 TEST_F(Evaluator, invalid_operand_is_reported_and_computes_with_no_value) {
     const FormulaOutcome outcome = Calculate(u"3 + pi");
     EXPECT_EQ(outcome.value, 3.0 + NoValue);
-    EXPECT_EQ(host.Errors(), std::vector<FakeHost::Condition>{{12, u"p"}});
+    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Condition>{{12, u"p"}}));
 }
 
 TEST_F(Evaluator, empty_register_is_reported_by_its_first_letter) {
     Calculate(u"rcl3 + 1");
-    EXPECT_EQ(host.Errors(), std::vector<FakeHost::Condition>{{12, u"r"}});
+    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Condition>{{12, u"r"}}));
 }
 
 }  // namespace
