@@ -1,5 +1,6 @@
 #include "cli/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <vector>
@@ -50,6 +51,10 @@ bool PlayScriptLine(Session& session, const std::string& rawLine, int lineNumber
     if (verb == "paste") {
         session.Paste(FromUtf8(rest));
         return true;
+    }
+    static const std::vector<std::string> kActions = {"button", "dblclick", "key", "caret", "tick", "select", "check"};
+    if (std::find(kActions.begin(), kActions.end(), verb) == kActions.end()) {
+        return fail("unknown action: " + line.substr(first));
     }
     std::string arguments = rest;
     if (const size_t hash = arguments.find('#'); hash != std::string::npos) {

@@ -6,12 +6,16 @@ namespace corvala {
 
 namespace {
 
-template <std::size_t N>
-int CountPresent(TextView formula, const std::array<TextView, N>& names) {
+// How many names of the table occur in the formula, found in one pass.
+int CountPresent(TextView formula, const NameIndex& index) {
+    std::vector<bool> found(index.names().size(), false);
     int count = 0;
-    for (TextView name : names) {
-        if (Contains(formula, name)) {
-            ++count;
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        for (std::size_t k : index.StartingWith(formula[i])) {
+            if (!found[k] && formula.substr(i).starts_with(index.names()[k])) {
+                found[k] = true;
+                ++count;
+            }
         }
     }
     return count;
@@ -38,10 +42,13 @@ Text TrailingOperatorClass(TextView formula) {
 }
 
 OperationCounts CountOperations(TextView formula) {
+    static const NameIndex conversions(Conversions);
+    static const NameIndex oneArgFunctions(OneArgFunctions);
+    static const NameIndex otherTwoArgFunctions(OtherTwoArgFunctions);
     OperationCounts counts;
-    counts.conversions = CountPresent(formula, Conversions);
-    counts.oneArgFunctions = CountPresent(formula, OneArgFunctions);
-    counts.operators = CountPresent(formula, OtherTwoArgFunctions);
+    counts.conversions = CountPresent(formula, conversions);
+    counts.oneArgFunctions = CountPresent(formula, oneArgFunctions);
+    counts.operators = CountPresent(formula, otherTwoArgFunctions);
     for (TextView op : ArithmeticOperators) {
         const std::size_t first = formula.find(op);
         if (first != TextView::npos && !(first > 0 && formula[first - 1] == u'E')) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 #include <unordered_map>
 
 #include "engine/c_number.h"
@@ -23,7 +24,38 @@ constexpr auto ClassOneNames = [] {
     return names;
 }();
 
-Text Placeholder(std::int32_t index) { return u"[" + FormatInteger(index) + u"]"; }
+const NameIndex& NamesOfClass(int priorityClass) {
+    static const std::array<NameIndex, 4> classes = {NameIndex(ClassOneNames), NameIndex(MulDivOperators),
+                                                     NameIndex(AddSubOperators),
+                                                     NameIndex(OtherTwoArgFunctions)};
+    return classes[static_cast<std::size_t>(priorityClass - 1)];
+}
+
+// What searching each name from the start, continuing after every hit, records: position and name
+// index in ascending position; of several names at one position the later one in the table.
+std::vector<std::pair<std::size_t, std::size_t>> ScanNames(TextView text, const NameIndex& index) {
+    std::vector<std::pair<std::size_t, std::size_t>> hits;
+    std::vector<std::size_t> nextStart(index.names().size(), 0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (std::size_t k : index.StartingWith(text[i])) {
+            const TextView name = index.names()[k];
+            if (i < nextStart[k] || text.compare(i, name.size(), name) != 0) {
+                continue;
+            }
+            nextStart[k] = i + name.size();
+            if (!hits.empty() && hits.back().first == i) {
+                hits.back().second = k;
+            } else {
+                hits.emplace_back(i, k);
+            }
+        }
+    }
+    return hits;
+}
+
+Text Placeholder(std::int32_t index) {
+    return u"[" + FormatInteger(index) + u"]";
+}
 
 struct CheckFailure {
     int code;
@@ -52,6 +84,29 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
         return CheckFailure{7, u""};
     }
     return std::nullopt;
+}
+
+// A bracket of the scanned formula with the brackets directly inside it and, once evaluated, the
+// placeholder that stands for it.
+struct BracketNode {
+    std::size_t start;
+    std::size_t end;
+    std::vector<std::size_t> inner;
+    Text placeholder;
+};
+
+// The formula from begin to end with every bracket of inner replaced by its placeholder.
+Text Compose(TextView formula, std::size_t begin, std::size_t end, const std::vector<std::size_t>& inner,
+             const std::vector<BracketNode>& nodes) {
+    Text out;
+    std::size_t cursor = begin;
+    for (std::size_t node : inner) {
+        out.append(formula.substr(cursor, nodes[node].start - cursor));
+        out += nodes[node].placeholder;
+        cursor = nodes[node].end + 1;
+    }
+    out.append(formula.substr(cursor, end - cursor));
+    return out;
 }
 
 }  // namespace
@@ -87,15 +142,16 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     return {0, true, CurrentValue()};
 }
 
-void FormulaEngine::EvaluateExpression(const Text& expression) { Evaluate(expression); }
+void FormulaEngine::EvaluateExpression(const Text& expression) {
+    Evaluate(expression);
+}
 
 Text FormulaEngine::Evaluate(Text text) {
-    host_.AppendToLB2(host_.GeneralMessage(41) + text + u"  " + ListExpressions(text) + u" " + ListValues(text) +
-                      u" ");
-    EvaluateClass(text, ClassOneNames, 1);
-    EvaluateClass(text, MulDivOperators, 2);
-    EvaluateClass(text, AddSubOperators, 3);
-    EvaluateClass(text, OtherTwoArgFunctions, 4);
+    host_.AppendToLB2(host_.GeneralMessage(41) + text + u"  " + ListExpressions(text) + u" " +
+                      ListValues(text) + u" ");
+    for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
+        EvaluateClass(text, priorityClass);
+    }
     return text;
 }
 
@@ -104,15 +160,10 @@ Text FormulaEngine::Evaluate(Text text) {
 // floor[k] is a position before which the current text holds no occurrence of name k: it spares the
 // search from the start of a long text, and a rewrite never creates an occurrence (placeholders hold
 // no name), so it stays valid when shifted with the text.
-void FormulaEngine::EvaluateClass(Text& text, std::span<const TextView> names, int priorityClass) {
-    std::map<std::size_t, std::size_t> positions;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        for (std::size_t at = text.find(names[k]); at != Text::npos; at = text.find(names[k], at + names[k].size())) {
-            positions[at] = k;
-        }
-    }
+void FormulaEngine::EvaluateClass(Text& text, int priorityClass) {
+    const std::span<const TextView> names = NamesOfClass(priorityClass).names();
     std::vector<std::size_t> floor(names.size(), 0);
-    for (const auto& [position, k] : positions) {
+    for (const auto& [position, k] : ScanNames(text, NamesOfClass(priorityClass))) {
         const std::size_t at = text.find(names[k], floor[k]);
         if (at == Text::npos) {
             // An earlier rewrite took this occurrence along ("3 + 1E+5"): nothing left to evaluate.
@@ -130,7 +181,8 @@ void FormulaEngine::EvaluateClass(Text& text, std::span<const TextView> names, i
         }
         for (std::size_t& f : floor) {
             if (f > rewrite->start) {
-                f = f >= rewrite->end ? f - (rewrite->end - rewrite->start) + rewrite->length : rewrite->start;
+                f = f >= rewrite->end ? f - (rewrite->end - rewrite->start) + rewrite->length
+                                      : rewrite->start;
             }
         }
     }
@@ -153,7 +205,8 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(Text& text, std:
                       host_.RenderResult(value));
 
     const std::size_t length = operand.text.size() + 1;
-    if (at < length || text[at - 1] != u' ' || text.compare(at - length, operand.text.size(), operand.text) != 0) {
+    if (at < length || text[at - 1] != u' ' ||
+        text.compare(at - length, operand.text.size(), operand.text) != 0) {
         return std::nullopt;
     }
     const std::size_t start = at - length;
@@ -266,7 +319,8 @@ Text FormulaEngine::ListExpressions(TextView text) const {
     Text out;
     for (std::size_t open = text.find(u'['); open != TextView::npos;) {
         const std::size_t close = text.find(u']', open);
-        const Text placeholder(close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1));
+        const Text placeholder(close == TextView::npos ? text.substr(open)
+                                                       : text.substr(open, close - open + 1));
         const auto expression = expressionMap_.find(placeholder);
         out += u"Expression " + placeholder + u" = " +
                (expression == expressionMap_.end() ? Text() : expression->second) + u" ";
@@ -283,7 +337,8 @@ Text FormulaEngine::ListValues(TextView text) const {
             close == TextView::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
         const long long index = LeadingInteger(digits);
         double value = 0.0;
-        if (index >= std::numeric_limits<std::int32_t>::min() && index <= std::numeric_limits<std::int32_t>::max()) {
+        if (index >= std::numeric_limits<std::int32_t>::min() &&
+            index <= std::numeric_limits<std::int32_t>::max()) {
             const auto entry = valueTable_.find(static_cast<std::int32_t>(index));
             value = entry == valueTable_.end() ? 0.0 : entry->second.value;
         }
@@ -316,7 +371,8 @@ int FormulaEngine::ScanBrackets(const Text& formula) {
             open.pop_back();
             BracketInfo& info = bracketMap_[k];
             info.end = static_cast<int>(i);
-            info.text = scanned.substr(static_cast<std::size_t>(info.start), i - static_cast<std::size_t>(info.start) + 1);
+            info.text = scanned.substr(static_cast<std::size_t>(info.start),
+                                       i - static_cast<std::size_t>(info.start) + 1);
             settle(k);
         }
     }
@@ -334,30 +390,31 @@ int FormulaEngine::ScanBrackets(const Text& formula) {
 // replaced by their placeholders; equal texts in one pass share the first one's placeholder, as a
 // replacement of every occurrence would leave them.
 Text FormulaEngine::ResolveBrackets() {
-    const int count = static_cast<int>(bracketMap_.size());
-    std::vector<std::vector<int>> inner(static_cast<std::size_t>(count) + 1);
-    std::vector<int> outermost;
-    std::vector<std::vector<int>> byDepth;
-    std::vector<int> open;
+    std::vector<BracketNode> nodes;
+    nodes.reserve(bracketMap_.size());
+    std::vector<std::size_t> outermost;
+    std::vector<std::vector<std::size_t>> byDepth;
+    std::vector<std::size_t> open;
     for (const auto& [k, info] : bracketMap_) {
-        while (!open.empty() && bracketMap_.at(open.back()).end < info.start) {
+        const std::size_t node = nodes.size();
+        nodes.push_back({static_cast<std::size_t>(info.start), static_cast<std::size_t>(info.end), {}, {}});
+        while (!open.empty() && nodes[open.back()].end < nodes[node].start) {
             open.pop_back();
         }
-        (open.empty() ? outermost : inner[static_cast<std::size_t>(open.back())]).push_back(k);
-        open.push_back(k);
+        (open.empty() ? outermost : nodes[open.back()].inner).push_back(node);
+        open.push_back(node);
         if (byDepth.size() <= static_cast<std::size_t>(info.depth)) {
             byDepth.resize(static_cast<std::size_t>(info.depth) + 1);
         }
-        byDepth[static_cast<std::size_t>(info.depth)].push_back(k);
+        byDepth[static_cast<std::size_t>(info.depth)].push_back(node);
     }
 
-    std::vector<Text> placeholders(static_cast<std::size_t>(count) + 1);
-    for (const std::vector<int>& pass : byDepth) {
-        std::unordered_map<Text, Text> firstOfText;
-        for (int k : pass) {
-            const BracketInfo& info = bracketMap_.at(k);
-            Text current = Compose(static_cast<std::size_t>(info.start), static_cast<std::size_t>(info.end) + 1,
-                                   inner[static_cast<std::size_t>(k)], placeholders);
+    std::unordered_map<Text, Text> firstOfText;
+    for (const std::vector<std::size_t>& pass : byDepth) {
+        firstOfText.clear();
+        for (std::size_t node : pass) {
+            BracketNode& bracket = nodes[node];
+            Text current = Compose(scannedText_, bracket.start, bracket.end + 1, bracket.inner, nodes);
             const std::int32_t before = valueIndex_;
             const Text leftover = Evaluate(current);
             if (valueIndex_ == before) {
@@ -368,24 +425,10 @@ Text FormulaEngine::ResolveBrackets() {
             }
             const Text placeholder = Placeholder(valueIndex_);
             expressionMap_[placeholder] = current;
-            placeholders[static_cast<std::size_t>(k)] = firstOfText.try_emplace(std::move(current), placeholder).first->second;
+            bracket.placeholder = firstOfText.try_emplace(std::move(current), placeholder).first->second;
         }
     }
-    return Compose(0, scannedText_.size(), outermost, placeholders);
-}
-
-Text FormulaEngine::Compose(std::size_t begin, std::size_t end, const std::vector<int>& inner,
-                            const std::vector<Text>& placeholders) const {
-    Text out;
-    std::size_t cursor = begin;
-    for (int k : inner) {
-        const BracketInfo& info = bracketMap_.at(k);
-        out.append(scannedText_, cursor, static_cast<std::size_t>(info.start) - cursor);
-        out += placeholders[static_cast<std::size_t>(k)];
-        cursor = static_cast<std::size_t>(info.end) + 1;
-    }
-    out.append(scannedText_, cursor, end - cursor);
-    return out;
+    return Compose(scannedText_, 0, scannedText_.size(), outermost, nodes);
 }
 
 void FormulaEngine::GiveOwnValue(TextView content) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/engine_host.h"
@@ -49,7 +48,7 @@ struct FormulaOutcome {
 // placeholder "[n]" into ValueTable, so values keep full precision while the text shrinks. The tables
 // persist from formula to formula until Reset; every step is written to LB2 through the host.
 class FormulaEngine {
-public:
+  public:
     explicit FormulaEngine(EngineHost& host);
     FormulaEngine(const FormulaEngine&) = delete;
     FormulaEngine& operator=(const FormulaEngine&) = delete;
@@ -84,7 +83,7 @@ public:
     // ValueTable[ValueIndex]; 0.0 before the first value.
     double CurrentValue() const;
 
-private:
+  private:
     struct Rewrite {
         std::size_t start;
         std::size_t end;
@@ -92,7 +91,7 @@ private:
     };
 
     Text Evaluate(Text text);
-    void EvaluateClass(Text& text, std::span<const TextView> names, int priorityClass);
+    void EvaluateClass(Text& text, int priorityClass);
     std::optional<Rewrite> OneArgStep(Text& text, std::size_t at, TextView name);
     std::optional<Rewrite> TwoArgStep(Text& text, std::size_t at, TextView name);
 
@@ -103,8 +102,6 @@ private:
     Text NewValue(ValueEntry entry);
 
     Text ResolveBrackets();
-    Text Compose(std::size_t begin, std::size_t end, const std::vector<int>& inner,
-                 const std::vector<Text>& placeholders) const;
     void GiveOwnValue(TextView content);
     void RejectGluedValues(const Text& leftover);
 

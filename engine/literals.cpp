@@ -1,6 +1,7 @@
 #include "engine/literals.h"
 
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <utility>
 
@@ -35,6 +36,17 @@ constexpr std::array<StoredConstant, 16> ConstantTokenValues = {{
     {u"6.626E-34", 6.62607015e-34},
 }};
 
+bool IsOperandChar(char16_t c) {
+    static const std::bitset<128> operandChars = [] {
+        std::bitset<128> set;
+        for (char16_t member : OperandChars) {
+            set.set(member);
+        }
+        return set;
+    }();
+    return c < 128 && operandChars.test(c);
+}
+
 bool IsRegisterName(TextView name) {
     return name.size() == 4 && (name.starts_with(u"rca") || name.starts_with(u"rcl")) && name[3] >= u'1' &&
            name[3] <= u'6';
@@ -47,7 +59,8 @@ bool StartsWithRadixPrefix(TextView text) {
     if (text[0] == u'b' || text[0] == u'h' || text[0] == u'x') {
         return true;
     }
-    return text.size() >= 3 && (text.starts_with(u"0b") || text.starts_with(u"0h") || text.starts_with(u"0x"));
+    return text.size() >= 3 &&
+           (text.starts_with(u"0b") || text.starts_with(u"0h") || text.starts_with(u"0x"));
 }
 
 // Value of a text that starts with b, h, x, 0b, 0h or 0x.
@@ -126,7 +139,7 @@ double OperandToDouble(TextView text, bool reportErrors, EngineHost& host) {
         return named;
     }
     for (char16_t c : operand) {
-        if (!Contains(OperandChars, c)) {
+        if (!IsOperandChar(c)) {
             if (reportErrors) {
                 host.ReportCondition(12, Text(1, c));
             }
@@ -171,8 +184,8 @@ DigitResult<Text> BinaryToHex(TextView binary) {
 
 DigitResult<std::uint64_t> HexToUnsigned(TextView hex) {
     TextView digits = Trim(hex);
-    if (digits.size() >= 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X' ||
-                                                    digits[1] == u'h' || digits[1] == u'H')) {
+    if (digits.size() >= 2 && digits[0] == u'0' &&
+        (digits[1] == u'x' || digits[1] == u'X' || digits[1] == u'h' || digits[1] == u'H')) {
         digits.remove_prefix(2);
     }
     DigitResult<std::uint64_t> result;

@@ -36,9 +36,23 @@ const ValidCharSet& TheValidCharSet() {
 
 }  // namespace
 
-const Text& ValidChars() { return TheValidCharSet().chars; }
+NameIndex::NameIndex(std::span<const TextView> names) : names_(names) {
+    for (std::size_t k = 0; k < names_.size(); ++k) {
+        byFirstChar_[names_[k][0]].push_back(k);
+    }
+}
 
-bool IsValidChar(char16_t c) { return c < 128 && TheValidCharSet().ascii.test(c); }
+const std::vector<std::size_t>& NameIndex::StartingWith(char16_t c) const {
+    return c < 128 ? byFirstChar_[c] : none_;
+}
+
+const Text& ValidChars() {
+    return TheValidCharSet().chars;
+}
+
+bool IsValidChar(char16_t c) {
+    return c < 128 && TheValidCharSet().ascii.test(c);
+}
 
 int PriorityClass(TextView name) {
     if (IsMemberOf(OneArgFunctions, name) || IsMemberOf(Conversions, name)) {

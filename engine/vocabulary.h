@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "engine/text.h"
 
@@ -10,9 +12,9 @@
 namespace corvala {
 
 inline constexpr std::array<TextView, 34> OneArgFunctions = {
-    u"10pw", u"chs",  u"1dx",  u"sqrt", u"pw2", u"EPW", u"2pw",  u"lg2",  u"lg10", u"ln",  u"2dg",  u"2rd",
-    u"sin",  u"aSIN", u"cos",  u"aCOS", u"tan", u"aTAN", u"NOT", u"2CM",  u"rnd",  u"rup", u"rdw",  u"trnc",
-    u"abs",  u"sih",  u"aSIH", u"coh",  u"aCOH", u"tah", u"aTAH", u"fac", u"2ds",  u"wdy"};
+    u"10pw", u"chs",  u"1dx",  u"sqrt", u"pw2",  u"EPW",  u"2pw",  u"lg2", u"lg10", u"ln",  u"2dg", u"2rd",
+    u"sin",  u"aSIN", u"cos",  u"aCOS", u"tan",  u"aTAN", u"NOT",  u"2CM", u"rnd",  u"rup", u"rdw", u"trnc",
+    u"abs",  u"sih",  u"aSIH", u"coh",  u"aCOH", u"tah",  u"aTAH", u"fac", u"2ds",  u"wdy"};
 
 inline constexpr std::array<TextView, 24> Conversions = {
     u"c2f", u"f2c", u"kel", u"mph", u"knt", u"kmh", u"sea", u"mil", u"yrd", u"fot", u"inc", u"pnd",
@@ -27,9 +29,9 @@ inline constexpr std::array<TextView, 5> ArithmeticOperators = {u"+", u"-", u"*"
 inline constexpr std::array<TextView, 13> OtherTwoArgFunctions = {
     u"pow", u"log", u"mod", u"%", u"AND", u"xor", u"OR", u"BMI", u"ibmi", u"MAG", u"rem", u"nrt", u"sum"};
 
-inline constexpr std::array<TextView, 18> TwoArgOperators = {
-    u"+",   u"-",   u"*",  u":",   u"/",    u"pow", u"log", u"mod", u"%",
-    u"AND", u"xor", u"OR", u"BMI", u"ibmi", u"MAG", u"nrt", u"rem", u"sum"};
+inline constexpr std::array<TextView, 18> TwoArgOperators = {u"+",   u"-",    u"*",   u":",   u"/",   u"pow",
+                                                             u"log", u"mod",  u"%",   u"AND", u"xor", u"OR",
+                                                             u"BMI", u"ibmi", u"MAG", u"nrt", u"rem", u"sum"};
 
 // Paired by index: the user sees and types the display form, the engine works with the internal one,
 // which keeps one name from containing another (asin holds sin, aSIN does not).
@@ -39,17 +41,19 @@ inline constexpr std::array<TextView, 9> AliasInternalNames = {u"aSIH", u"aCOH",
                                                                u"aTAN", u"ibmi", u"EPW",  u"xor"};
 
 // Paired by index; only the input field's editing commands use them.
-inline constexpr std::array<TextView, 7> LowerCaseNames = {u"and", u"or", u"xOR", u"bmi", u"mag", u"not", u"2cm"};
-inline constexpr std::array<TextView, 7> UpperCaseNames = {u"AND", u"OR", u"XOR", u"BMI", u"MAG", u"NOT", u"2CM"};
+inline constexpr std::array<TextView, 7> LowerCaseNames = {u"and", u"or",  u"xOR", u"bmi",
+                                                           u"mag", u"not", u"2cm"};
+inline constexpr std::array<TextView, 7> UpperCaseNames = {u"AND", u"OR",  u"XOR", u"BMI",
+                                                           u"MAG", u"NOT", u"2CM"};
 
 // Pi, the twelve registers, then the constant tokens of the Constants list. The doubled E of two
 // tokens is part of the token: they are matched whole, never parsed.
 inline constexpr std::array<TextView, 29> NamedValueTokens = {
-    u"Pi",        u"rca1",      u"rca2",     u"rca3",       u"rca4",      u"rca5",      u"rca6",
-    u"rcl1",      u"rcl2",      u"rcl3",     u"rcl4",       u"rcl5",      u"rcl6",      u"2.718E0",
-    u"6.022E23",  u"1.380E-23", u"9.812E0",  u"5.972E24",   u"8.854E-12", u"1.602E-19", u"9.648E4",
-    u"2.997E8",   u"1.256E-6",  u"9.108E-31", u"1.674EE-27", u"1.672E-27", u"8.314E0",  u"6.674EE-11",
-    u"6.626E-34"};
+    u"Pi",         u"rca1",      u"rca2",     u"rca3",       u"rca4",     u"rca5",
+    u"rca6",       u"rcl1",      u"rcl2",     u"rcl3",       u"rcl4",     u"rcl5",
+    u"rcl6",       u"2.718E0",   u"6.022E23", u"1.380E-23",  u"9.812E0",  u"5.972E24",
+    u"8.854E-12",  u"1.602E-19", u"9.648E4",  u"2.997E8",    u"1.256E-6", u"9.108E-31",
+    u"1.674EE-27", u"1.672E-27", u"8.314E0",  u"6.674EE-11", u"6.626E-34"};
 
 inline constexpr TextView NumberChars = u"-1234567890.,EbhxABCDEFabcdef";
 inline constexpr TextView OperandChars = u"~-1234567890.,EbhxABCDEFabcdef _";
@@ -68,6 +72,22 @@ bool IsMemberOf(const std::array<TextView, N>& table, TextView name) {
     }
     return false;
 }
+
+// The names of a table indexed by their first character (every name starts with an ASCII character),
+// so that one pass over a text finds all of them.
+class NameIndex {
+  public:
+    explicit NameIndex(std::span<const TextView> names);
+
+    std::span<const TextView> names() const { return names_; }
+    // Indices into names() of the names that begin with c, in table order.
+    const std::vector<std::size_t>& StartingWith(char16_t c) const;
+
+  private:
+    std::span<const TextView> names_;
+    std::array<std::vector<std::size_t>, 128> byFirstChar_;
+    std::vector<std::size_t> none_;
+};
 
 // 1 for one-argument functions and conversions, 2 multiplication and division, 3 addition and
 // subtraction, 4 every other two-argument operator; 0 for anything that is no name.

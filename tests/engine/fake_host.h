@@ -12,7 +12,7 @@ namespace corvala {
 
 // Records what the engine reports and writes; renders as the result field does at precision 3.
 class FakeHost final : public EngineHost {
-public:
+  public:
     struct Condition {
         int code;
         Text argument;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/vocabulary.h"
 #include "fake_host.h"
 
 namespace corvala {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"sixteen_hex_digits_fit", u"hFFFFFFFFFFFFFFFF", 18446744073709551615.0},
         LiteralCase{"leading_zeros_do_not_count_as_digits", u"h00000000000000000001", 1.0},
         LiteralCase{"sixty_four_binary_digits_fit",
-                    u"b1000000000000000000000000000000000000000000000000000000000000000", 9223372036854775808.0},
+                    u"b1000000000000000000000000000000000000000000000000000000000000000",
+                    9223372036854775808.0},
         LiteralCase{"sign_before_hexadecimal", u"~hFF", -255.0},
         LiteralCase{"sign_before_binary", u"-b101", -5.0}, LiteralCase{"pi", u"Pi", 3.1415926535},
         LiteralCase{"euler", u"e", 2.7182818284}, LiteralCase{"register", u"rca1", 123.456},
@@ -100,6 +102,18 @@ TEST(Literals, named_value_matches_whole_names_only) {
     EXPECT_EQ(NamedValue(u"label_Pi", host), NoValue);
     EXPECT_EQ(NamedValue(u"PI", host), NoValue);
     EXPECT_EQ(NamedValue(u"6.022E23 ", host), 6.02214076e23);
+}
+
+TEST(Literals, every_named_value_token_has_a_value_once_registers_are_filled) {
+    FakeHost host;
+    for (int n = 1; n <= 6; ++n) {
+        host.registers[u"rca" + FormatInteger(n)] = n;
+        host.registers[u"rcl" + FormatInteger(n)] = -n;
+    }
+    for (TextView token : NamedValueTokens) {
+        SCOPED_TRACE(ToUtf8(token));
+        EXPECT_NE(NamedValue(token, host), NoValue);
+    }
 }
 
 TEST(Literals, binary_to_hex_groups_four_digits_from_the_left) {

@@ -21,8 +21,10 @@ Text Repeat(TextView piece, int times) {
 }
 
 class Robustness : public testing::Test {
-protected:
-    FormulaOutcome Calculate(TextView typed) { return engine.EvaluateFormula(NormaliseFormula(ToInternalForms(typed))); }
+  protected:
+    FormulaOutcome Calculate(TextView typed) {
+        return engine.EvaluateFormula(NormaliseFormula(ToInternalForms(typed)));
+    }
 
     FakeHost host;
     FormulaEngine engine{host};
@@ -31,9 +33,10 @@ protected:
 // Pieces that meet each other in unusual ways: names, signs, exponents, brackets, placeholders,
 // characters outside the vocabulary.
 constexpr std::array<TextView, 40> Pieces = {
-    u"1",   u"23",  u".",    u",",   u"E",    u"e",    u"-",    u"+",   u"*",   u":",   u"/",    u"~",   u"(",   u")",
-    u" ",   u"[",   u"]",    u"[1]", u"b",    u"h",    u"x",    u"F",   u"sqrt", u"2dg", u"pow", u"sum", u"fac", u"2ds",
-    u"wdy", u"gdm", u"XOR",  u"Pi",  u"rca1", u"_",    u"\t",   u"\u00e4", u"\U0001F600", u"1E+5", u"9E999", u"0x"};
+    u"1",   u"23", u".",    u",",   u"E",   u"e",      u"-",          u"+",    u"*",     u":",
+    u"/",   u"~",  u"(",    u")",   u" ",   u"[",      u"]",          u"[1]",  u"b",     u"h",
+    u"x",   u"F",  u"sqrt", u"2dg", u"pow", u"sum",    u"fac",        u"2ds",  u"wdy",   u"gdm",
+    u"XOR", u"Pi", u"rca1", u"_",   u"\t",  u"\u00e4", u"\U0001F600", u"1E+5", u"9E999", u"0x"};
 
 TEST_F(Robustness, random_formulas_never_crash_or_read_outside_the_text) {
     std::mt19937 random(20240110);

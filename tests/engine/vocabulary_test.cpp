@@ -6,8 +6,7 @@ namespace corvala {
 namespace {
 
 TEST(Vocabulary, valid_characters_are_exactly_those_of_the_names_and_number_characters) {
-    const Text expected =
-        u" %()*+,-./0123456789:ABCDEFGHIMNOPRSTW_abcdefghiklmnopqrstuwxy~";
+    const Text expected = u" %()*+,-./0123456789:ABCDEFGHIMNOPRSTW_abcdefghiklmnopqrstuwxy~";
     Text valid;
     for (char16_t c = 0; c < 0x3000; ++c) {
         if (IsValidChar(c)) {
@@ -57,7 +56,8 @@ TEST(Vocabulary, internal_forms_keep_names_from_containing_each_other) {
 }
 
 TEST(Vocabulary, display_forms_show_aliases_and_signs_as_typed) {
-    EXPECT_EQ(ToDisplayForms(u"~13 + (~17 - 45 aTAH EPW) xor ~1 ibmi 2"), u"-13 + (-17 - 45 atah epw) XOR -1 iBMI 2");
+    EXPECT_EQ(ToDisplayForms(u"~13 + (~17 - 45 aTAH EPW) xor ~1 ibmi 2"),
+              u"-13 + (-17 - 45 atah epw) XOR -1 iBMI 2");
 }
 
 TEST(Vocabulary, alias_and_case_tables_pair_up) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/text.h"
+#include "results/catalogue.h"
+#include "results/settings_file.h"
+
+// The 36 window sizes from 50 % to 400 % and the "size-"/"size+" step rule.
+namespace corvala {
+
+inline constexpr int kScaleStepCount = 36;
+inline constexpr int kDefaultScaleStep = 5;
+// The window at 100 %.
+inline constexpr WindowSize kOriginalWindowSize{918, 579};
+
+// 0.5 + 0.1 * step, as the nearest double to that decimal, so the exact lookup below finds every step.
+double ScaleFactor(int step);
+
+// The step of a window the user has resized: the smaller of the two size ratios rounded to a tenth,
+// looked up exactly; 100 % when that finds nothing or the window is wider but lower than at 100 %.
+int RederiveScaleStep(WindowSize window);
+
+struct SizeChange {
+    int step = kDefaultScaleStep;
+    // The click notice and the new size or the limit reached, for LB1.
+    Text logLine;
+};
+
+// "size-" (larger false) or "size+". A layout count above 0 means the window was resized by other
+// means since the program last sized it, so the step is first re-derived from the window.
+SizeChange ChangeSize(bool larger, int step, int layoutCount, WindowSize window, const Catalogue& catalogue);
+
+}  // namespace corvala

@@ -1,0 +1,24 @@
+#include "shell/start_placement.h"
+
+#include "shell/scale_steps.h"
+
+namespace corvala {
+
+namespace {
+
+constexpr int kPositionNotice = 42;
+constexpr int kSizeNotice = 43;
+
+}  // namespace
+
+StartPlacement CheckStartPlacement(WindowPoint savedPos, WindowSize savedSize, int screenWidth, int screenHeight) {
+    const bool badPosition = savedPos.x < 0 || savedPos.y < 0 || savedPos.x > screenWidth - savedSize.width / 2 ||
+                             savedPos.y > screenHeight - savedSize.height / 2;
+    const bool badSize = savedSize.width > screenWidth || savedSize.height > screenHeight;
+    if (badPosition || badSize) {
+        return {WindowPoint{}, kOriginalWindowSize, badPosition ? kPositionNotice : kSizeNotice};
+    }
+    return {savedPos, savedSize, 0};
+}
+
+}  // namespace corvala

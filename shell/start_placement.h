@@ -1,0 +1,18 @@
+#pragma once
+
+#include "results/settings_file.h"
+
+namespace corvala {
+
+struct StartPlacement {
+    WindowPoint winPos;
+    WindowSize winSizeLast;
+    // The GeneralMessages entry of the notice for LB1 (42 position, 43 size), 0 when none is due.
+    int noticeIndex = 0;
+};
+
+// The saved position and size must keep at least half of the window on the screen and the window no
+// larger than the screen; otherwise the window starts at the top left in its original size.
+StartPlacement CheckStartPlacement(WindowPoint savedPos, WindowSize savedSize, int screenWidth, int screenHeight);
+
+}  // namespace corvala

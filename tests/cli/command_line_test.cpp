@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "run_process.h"
+
+namespace corvala::testing {
+namespace {
+
+const std::string kCorvala = CORVALA_BINARY;
+const std::filesystem::path kScripts = CORVALA_SCRIPTS;
+
+ProcessResult Corvala(const std::vector<std::string>& arguments, const std::string& input = {}) {
+    return RunProcess(kCorvala, arguments, input);
+}
+
+struct EvalCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string output;
+    int exitCode;
+};
+
+class Eval : public ::testing::TestWithParam<EvalCase> {};
+
+TEST_P(Eval, prints_the_result_field) {
+    const ProcessResult result = Corvala(GetParam().arguments);
+    EXPECT_EQ(result.out, GetParam().output);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, Eval,
+    ::testing::Values(
+        EvalCase{"pow_binds_more_weakly_than_plus", {"--eval", "2 + 3 pow 2"}, "25\n", 0},
+        EvalCase{"test_formula_1",
+                 {"--eval", "-13+(-17-45tan sqrt epw pw2 2pw lg2 lg10-((33-11-18)sqrt*8)-5pw2)*(-37pow     -1) + 13 "
+                            "epw lg2 lg10 pw2 2pw gdm sqrt tan "},
+                 "-11.387\n", 0},
+        EvalCase{"test_formula_2",
+                 {"--eval", "(((((Pi 2dg sin+1)pw2+4)*27)+(17*3*2.718E0)cos)sqrt)+      123456 + 0.12345atah "},
+                 "123467.711\n", 0},
+        EvalCase{"test_formula_3",
+                 {"--eval", "(45tan+17)+(452dg*(((127.123456789 2dg+0.707asin+1+23)pw2+4)*27)+(17*3*2.718E0)cos)sqrt "
+                            "+ (5 AND 387)+45sin+1+ "},
+                 "1939977.772\n", 0},
+        EvalCase{"unbalanced_brackets_end_in_error", {"--eval", "(3 + 4"}, "\n", 1},
+        EvalCase{"sign_before_a_bracket", {"--eval", "2 * -(3+4)"}, "-14\n", 0},
+        EvalCase{"bracket_without_operation", {"--eval", "(5) + (-5) * 2"}, "-5\n", 0},
+        EvalCase{"negative_hexadecimal", {"--eval", "-hFF + 0"}, "-255\n", 0},
+        // The reported operand goes on as "no value" (1e307), as every unconvertible operand does.
+        EvalCase{"number_glued_to_a_bracket_is_an_error",
+                 {"--eval", "2(3+4)"},
+                 "999999999999999986031059760256457771700264183812636387524966073588356585267274384906484641422896066678"
+                 "637928039265461539335317285025210333627595237061539701073069166468937517856903985107314633964162326607"
+                 "1126720011020169553304018596457812688561947201171488461172921822139066929851282122002676667750021070848"
+                 ".000\n",
+                 1},
+        EvalCase{"precision_and_base", {"--precision", "10", "--eval", "1/3+0"}, "0.3333333333\n", 0},
+        EvalCase{"hexadecimal_result", {"--base", "hex", "--eval", "255 AND 15"}, "0xF\n", 0},
+        EvalCase{"binary_result", {"--base", "bin", "--eval", "-1 * 1"},
+                 "1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111\n", 0},
+        EvalCase{"infinity_renders_readably", {"--eval", "1 : 0"}, "inf\n", 0},
+        EvalCase{"huge_factorial_returns", {"--eval", "1E15 fac"}, "inf\n", 0},
+        EvalCase{"huge_sum_returns", {"--eval", "1 sum 1E12"}, "500000000000500019757056.000\n", 0},
+        EvalCase{"a_number_alone_is_no_calculation", {"--eval", "42"}, "42\n", 0},
+        EvalCase{"empty_formula", {"--eval", ""}, "0\n", 0},
+        EvalCase{"invalid_character", {"--eval", "2 + 3 # 4"}, "\n", 1},
+        EvalCase{"non_utf8_bytes", {"--eval", "2 + \xff\xfe 3"}, "\n", 1}),
+    [](const ::testing::TestParamInfo<EvalCase>& info) { return info.param.name; });
+
+TEST(CommandLine, log_explains_the_error_in_lb1) {
+    const ProcessResult result = Corvala({"--log", "--eval", "(3 + 4"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.out.find("LB2 001:  An error has occurred during formula processing => for details see left "
+                              "listbox.\n"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("LB1 004:  The number of opening and closing brackets are different.\n"),
+              std::string::npos);
+}
+
+TEST(CommandLine, german_log) {
+    const ProcessResult result = Corvala({"--log", "--language", "Deutsch", "--eval", "1+1"});
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
+              "LB1 001:  Das Formelparsing wurde aufgrund der folgenden Bedingung aktiviert:  Der Inhalt des "
+              "Benutzer-Eingabefelds wurde über die Tastatur geändert.");
+}
+
+TEST(CommandLine, standard_input_gives_one_line_per_line_in_fresh_calculators) {
+    const ProcessResult result = Corvala({"--eval", "-"}, "1+1\n\n(2+1\n2*3\r\n" + std::string(30000, '1') + "+1\n");
+    std::istringstream lines(result.out);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(lines, line);) {
+        out.push_back(line);
+    }
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0], "2");
+    EXPECT_EQ(out[1], "0");
+    EXPECT_EQ(out[2], "");
+    EXPECT_EQ(out[3], "6");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(CommandLine, usage_errors_exit_with_2) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--eval"}, {"--precision", "0", "--eval", "1"},
+                                               {"--base", "oct", "--eval", "1"}, {"--eval", "1", "--bogus"},
+                                               {"--language", "Francais", "--eval", "1"}}) {
+        const ProcessResult result = Corvala(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments[0];
+        EXPECT_NE(result.err.find("Usage: corvala"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, a_script_with_an_unknown_action_names_its_line) {
+    const ProcessResult result = Corvala({"--script", "-"}, "button 1005\n# fine\nfly away\n");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "corvala: -, line 3: unknown action: fly away\n");
+}
+
+TEST(CommandLine, scripts_reproduce_their_transcripts) {
+    int played = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kScripts)) {
+        if (entry.path().extension() != ".script") {
+            continue;
+        }
+        std::filesystem::path expectedFile = entry.path();
+        expectedFile.replace_extension(".expected");
+        std::ifstream in(expectedFile, std::ios::binary);
+        std::stringstream expected;
+        expected << in.rdbuf();
+        const ProcessResult result = Corvala({"--today", "2026-12-16", "--script", entry.path().string()});
+        EXPECT_EQ(result.out, expected.str()) << entry.path().filename();
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+}
+
+}  // namespace
+}  // namespace corvala::testing
