@@ -61,6 +61,24 @@ TEST_F(Robustness, random_formulas_never_crash_or_read_outside_the_text) {
     }
 }
 
+TEST_F(Robustness, long_random_formula_never_crashes) {
+    std::mt19937 random(30000);
+    std::uniform_int_distribution<std::size_t> piece(0, Pieces.size() - 1);
+    Text typed;
+    while (typed.size() < 30000) {
+        typed += Pieces[piece(random)];
+    }
+    const FormulaOutcome outcome = Calculate(typed);
+    EXPECT_TRUE(outcome.code == 0 || outcome.code == 2);
+    engine.EvaluateExpression(typed);
+}
+
+TEST_F(Robustness, long_chain_of_glued_brackets_is_reported) {
+    const FormulaOutcome outcome = Calculate(Repeat(u"(1)", 7500) + u" + 1");
+    EXPECT_EQ(outcome.value, NoValue + 1);
+    EXPECT_EQ(host.Errors().size(), 1u);
+}
+
 TEST_F(Robustness, long_flat_formula_evaluates_fully) {
     const int groups = 30000 / 16;
     const FormulaOutcome outcome = Calculate(Repeat(u"1 + 2 * 3 - 4 + ", groups) + u"0");

@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/formula_engine.h"
+#include "engine/normaliser.h"
+#include "engine/vocabulary.h"
+#include "input/calculator.h"
+#include "platform/headless.h"
+#include "results/render.h"
+#include "results/selection_items.h"
+
+namespace corvala {
+namespace {
+
+// An engine host that renders as the calculator does but keeps no lines, so that only the engine's
+// own work is measured.
+class QuietHost final : public EngineHost {
+public:
+    double RegisterValue(TextView) const override { return NoValue; }
+    int ReportCondition(int, const Text&) override { return 1; }
+    void AppendToLB2(const Text& line) override { benchmark::DoNotOptimize(line.data()); }
+    Text RenderResult(double value) const override { return corvala::RenderResult(value, DisplaySettings{}); }
+    Text RenderOperand(const Text& operand) const override { return operand; }
+    Text GeneralMessage(int) const override { return Text(); }
+    CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }
+};
+
+// "1 + 2 * 3 - 4 : 5 + (6 pow 2) ..." of at least the given length: every priority class and brackets.
+Text MixedFormula(size_t length) {
+    static const Text kPieces[] = {u"1 + ", u"2 * ", u"3 - ", u"(4 : 5 + 6) * ", u"7 sqrt + ", u"8 pow 2 - "};
+    Text formula;
+    for (size_t i = 0; formula.size() < length; ++i) {
+        formula += kPieces[i % std::size(kPieces)];
+    }
+    return formula + u"9";
+}
+
+void BM_EngineTestFormula(benchmark::State& state) {
+    const Text formula = ToInternalForms(TestFormula(static_cast<int>(state.range(0))));
+    QuietHost host;
+    FormulaEngine engine(host);
+    for (auto _ : state) {
+        engine.Reset();
+        benchmark::DoNotOptimize(engine.EvaluateFormula(NormaliseFormula(formula)).value);
+    }
+}
+BENCHMARK(BM_EngineTestFormula)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineFormulaLength(benchmark::State& state) {
+    const Text formula = MixedFormula(static_cast<size_t>(state.range(0)));
+    QuietHost host;
+    FormulaEngine engine(host);
+    for (auto _ : state) {
+        engine.Reset();
+        benchmark::DoNotOptimize(engine.EvaluateFormula(NormaliseFormula(formula)).value);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(formula.size()));
+}
+BENCHMARK(BM_EngineFormulaLength)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+// What one --eval run does inside the process: a fresh calculator, a paste and RETURN, with every log line.
+void BM_CalculatorPasteAndReturn(benchmark::State& state) {
+    const Text formula = state.range(0) <= 3 ? Text(TestFormula(static_cast<int>(state.range(0))))
+                                             : MixedFormula(static_cast<size_t>(state.range(0)));
+    FixedClock clock(LocalTime{CivilDate{2026, 12, 16, 3}, 12, 0, 0});
+    for (auto _ : state) {
+        HeadlessPlatform platform(clock);
+        Calculator calculator(platform.platform(), CalculatorOptions{});
+        calculator.Start();
+        calculator.KeyDown(86, false);
+        platform.inputField.Paste(formula);
+        calculator.KeyDown(13, false);
+        benchmark::DoNotOptimize(calculator.parts().state.lastResult);
+    }
+}
+BENCHMARK(BM_CalculatorPasteAndReturn)->Arg(1)->Arg(2)->Arg(3)->Arg(100)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+// One calculator through a long session: each formula must cost the same however long the logs are.
+void BM_LongSession(benchmark::State& state) {
+    FixedClock clock(LocalTime{CivilDate{2026, 12, 16, 3}, 12, 0, 0});
+    HeadlessPlatform platform(clock);
+    Calculator calculator(platform.platform(), CalculatorOptions{});
+    calculator.Start();
+    const Text formula = Text(TestFormula(2));
+    for (auto _ : state) {
+        platform.inputField.Paste(formula);
+        calculator.KeyDown(13, false);
+    }
+    state.counters["lb2_lines"] = static_cast<double>(calculator.parts().log.lb2.size());
+}
+BENCHMARK(BM_LongSession)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace corvala
+
+BENCHMARK_MAIN();

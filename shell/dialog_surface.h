@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/surface.h"
+
+class QWidget;
+
+namespace corvala {
+
+class DialogControls;
+class WindowScaler;
+
+// What the calculator core shows on the dialog's controls.
+class DialogSurface final : public Surface {
+public:
+    DialogSurface(QWidget& dialog, DialogControls& controls, WindowScaler& scaler);
+
+    void SetButtonFace(int buttonNumber, Rgb colour) override;
+    void SetLedColour(Rgb colour) override;
+    void SetTooltip(int controlId, const Text& text) override;
+    void SetCaption(int labelId, const Text& text) override;
+    void FillSelectionList(int controlId, const std::vector<Text>& items) override;
+    void SetChecked(int controlId, bool checked) override;
+    void ShowMessageBox(const Text& text) override;
+    void SetInputFontStep(int step) override;
+    void RestoreOriginalWindowSize() override;
+
+private:
+    QWidget& dialog_;
+    DialogControls& controls_;
+    WindowScaler& scaler_;
+};
+
+}  // namespace corvala

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "engine/text.h"
+#include "results/colour.h"
+
+// The core's UTF-16 text and colours as Qt holds them; both conversions are lossless.
+namespace corvala {
+
+inline QString ToQString(TextView text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+inline Text ToText(const QString& text) { return Text(reinterpret_cast<const char16_t*>(text.utf16()), text.size()); }
+
+inline QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
+}  // namespace corvala

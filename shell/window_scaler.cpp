@@ -1,0 +1,147 @@
+#include "shell/window_scaler.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+
+#include "engine/c_number.h"
+#include "results/button_table.h"
+#include "results/message_log.h"
+#include "shell/colored_label.h"
+#include "shell/colour_button.h"
+#include "shell/control_layout.h"
+#include "shell/dialog_controls.h"
+#include "shell/font_families.h"
+#include "shell/proportional_layout.h"
+#include "shell/start_placement.h"
+
+namespace corvala {
+
+namespace {
+
+void Place(QWidget* widget, const Rect& rect) {
+    if (widget != nullptr) {
+        widget->setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    }
+}
+
+}  // namespace
+
+WindowScaler::WindowScaler(QWidget& window, DialogControls& controls, const FontFamilies& fonts)
+    : window_(window), controls_(controls), fonts_(fonts) {}
+
+void WindowScaler::Attach(MessageLog& log, const Catalogue& catalogue) {
+    log_ = &log;
+    catalogue_ = &catalogue;
+}
+
+void WindowScaler::LayOutAtStart() {
+    window_.resize(kOriginalWindowSize.width, kOriginalWindowSize.height);
+    LayOutControls(kOriginalWindowSize.width, kOriginalWindowSize.height);
+    layoutCount_ = 0;
+}
+
+int WindowScaler::FirstShow(const UserSettings& settings) {
+    winRect_ = QRect(window_.pos(), window_.size());
+    firstClientWidth_ = window_.width();
+    firstClientHeight_ = window_.height();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const StartPlacement placement =
+        CheckStartPlacement(settings.savedPos, settings.savedSize, screen.width(), screen.height());
+    winPos_ = placement.winPos;
+    winSizeLast_ = placement.winSizeLast;
+    if (window_.pos() != QPoint(winPos_.x, winPos_.y)) {
+        window_.move(winPos_.x, winPos_.y);
+    }
+    winRect_ = QRect(window_.pos(), window_.size());
+    firstShowDone_ = true;
+    return placement.noticeIndex;
+}
+
+void WindowScaler::ApplySavedSize() {
+    if (winRect_.width() != winSizeLast_.width || winRect_.height() != winSizeLast_.height) {
+        ApplyWindowLayout(static_cast<double>(winSizeLast_.width) / winRect_.width(),
+                          static_cast<double>(winSizeLast_.height) / winRect_.height());
+    }
+}
+
+void WindowScaler::Resized() {
+    if (firstShowDone_) {
+        LayOutControls(window_.width(), window_.height());
+    }
+}
+
+void WindowScaler::Moved() {
+    if (firstShowDone_) {
+        winPos_ = {window_.x(), window_.y()};
+    }
+}
+
+void WindowScaler::ChangeSize(bool larger) {
+    const SizeChange change = corvala::ChangeSize(larger, scaleStep_, layoutCount_,
+                                                  {window_.width(), window_.height()}, *catalogue_);
+    scaleStep_ = change.step;
+    log_->AppendToLB1(change.logLine);
+    ApplyWindowLayout(ScaleFactor(scaleStep_), ScaleFactor(scaleStep_));
+}
+
+void WindowScaler::RestoreOriginalSize() {
+    ApplyWindowLayout(1.0, 1.0);
+    scaleStep_ = kDefaultScaleStep;
+    winSizeLast_ = kOriginalWindowSize;
+}
+
+void WindowScaler::SetInputFontStep(int step) { controls_.inputField->setFont(fonts_.Font(InputFontOfStep(step))); }
+
+void WindowScaler::ApplyWindowLayout(double factorX, double factorY) {
+    layoutCount_ = -1;
+    window_.resize(static_cast<int>(winRect_.width() * factorX), static_cast<int>(winRect_.height() * factorY));
+    RecordWindowSize();
+}
+
+void WindowScaler::LayOutControls(int clientWidth, int clientHeight) {
+    ++layoutCount_;
+    const double scaleX = clientWidth / firstClientWidth_;
+    const double scaleY = clientHeight / firstClientHeight_;
+    for (const ControlPlace& place : ButtonPlaces) {
+        Place(controls_.Find(place.controlId), ScaleRect(place.rect, scaleX, scaleY));
+    }
+    for (const ControlPlace& place : OtherPlaces) {
+        Place(controls_.Find(place.controlId), ScaleRect(place.rect, scaleX, scaleY));
+    }
+    ApplyFonts(FontScale(clientWidth, clientHeight, firstClientWidth_, firstClientHeight_));
+    RecordWindowSize();
+    if (firstShowDone_ && log_ != nullptr) {
+        log_->AppendToLB1(u"winSizeLast.x: " + FormatInteger(winSizeLast_.width) + u"; winSizeLast.y: " +
+                          FormatInteger(winSizeLast_.height));
+    }
+}
+
+void WindowScaler::ApplyFonts(double scale) {
+    const QFont& listFont = fonts_.Font(ListFont(scale));
+    for (QWidget* widget : {static_cast<QWidget*>(controls_.lb1), static_cast<QWidget*>(controls_.lb2)}) {
+        widget->setFont(listFont);
+    }
+    for (QComboBox* list : controls_.selectionLists) {
+        list->setFont(listFont);
+    }
+    for (QCheckBox* box : controls_.checkBoxes) {
+        box->setFont(listFont);
+    }
+    for (CColoredLabel* label : controls_.captions) {
+        label->setFont(listFont);
+    }
+    const QFont& fieldFont = fonts_.Font(FieldFont(scale));
+    controls_.resultField->setFont(fieldFont);
+    controls_.inputField->setFont(fieldFont);
+    for (const ButtonSpec& spec : ButtonTable) {
+        controls_.buttons[static_cast<size_t>(spec.number)]->setFont(fonts_.Font(ButtonFont(spec.number, scale)));
+    }
+}
+
+void WindowScaler::RecordWindowSize() { winSizeLast_ = {window_.width(), window_.height()}; }
+
+}  // namespace corvala
