@@ -80,6 +80,11 @@ Text ToInternalForms(TextView text) {
 
 Text ToDisplayForms(TextView text) {
     Text out(text);
+    // Every internal form starts with one of these letters; most log lines (and every separator line)
+    // hold none of them and need no search for each name.
+    if (text.find_first_of(u"aiEx~") == TextView::npos) {
+        return out;
+    }
     for (std::size_t i = 0; i < AliasInternalNames.size(); ++i) {
         ReplaceAll(out, AliasInternalNames[i], AliasDisplayNames[i]);
     }

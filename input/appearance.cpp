@@ -52,21 +52,21 @@ void Appearance::BuildTooltips(Language language) {
     ++buildCount_;
     if (buildCount_ == 1) {
         tooltips_.clear();
+        tooltips_.reserve(TooltipTable.size());
         for (const TooltipRow& row : TooltipTable) {
-            tooltips_.push_back({row.controlId, Text(row.english), Text(row.german)});
+            tooltips_.push_back({row.controlId, row.english, row.german, std::nullopt});
         }
     }
     for (const TooltipTexts& row : tooltips_) {
-        surface_.SetTooltip(row.controlId, language == Language::English ? row.english : row.german);
+        surface_.SetTooltip(row.controlId, row.In(language));
     }
 }
 
 void Appearance::UpdateTooltip(int controlId, const Text& text) {
     for (TooltipTexts& row : tooltips_) {
         if (row.controlId == controlId) {
-            row.english = text;
-            row.german = text;
-            surface_.SetTooltip(controlId, text);
+            row.note = text;
+            surface_.SetTooltip(controlId, *row.note);
             return;
         }
     }
@@ -75,7 +75,7 @@ void Appearance::UpdateTooltip(int controlId, const Text& text) {
 Text Appearance::tooltip(int controlId, Language language) const {
     for (const TooltipTexts& row : tooltips_) {
         if (row.controlId == controlId) {
-            return language == Language::English ? row.english : row.german;
+            return Text(row.In(language));
         }
     }
     return Text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/text.h"
@@ -41,10 +42,15 @@ public:
     Text tooltip(int controlId, Language language) const;
 
 private:
+    // A row shows the fixed texts of the tooltip table until a value note replaces both.
     struct TooltipTexts {
         int controlId;
-        Text english;
-        Text german;
+        TextView english;
+        TextView german;
+        std::optional<Text> note;
+        TextView In(Language language) const {
+            return note ? TextView(*note) : language == Language::English ? english : german;
+        }
     };
 
     Surface& surface_;

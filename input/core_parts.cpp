@@ -48,13 +48,8 @@ void CoreParts::ApplyLanguage() {
     for (int i = 0; i < kCaptionCount; ++i) {
         platform.surface.SetCaption(kFirstCaptionLabelId + i, catalogue.Caption(i));
     }
-    for (SelectionList list :
-         {SelectionList::Functions, SelectionList::Commands, SelectionList::Conversions, SelectionList::Constants}) {
-        std::vector<Text> texts;
-        for (const SelectionItem& item : catalogue.Items(list)) {
-            texts.push_back(item.text);
-        }
-        platform.surface.FillSelectionList(ControlIdOf(list), texts);
+    for (SelectionList list : kSelectionLists) {
+        platform.surface.FillSelectionList(ControlIdOf(list), catalogue.ItemTexts(list));
     }
 }
 

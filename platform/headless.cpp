@@ -51,14 +51,12 @@ void HeadlessListBox::LinesCleared() {
     topIndex_ = 0;
 }
 
-std::optional<Rgb> HeadlessSurface::face(int buttonNumber) const {
-    const auto it = faces_.find(buttonNumber);
-    return it == faces_.end() ? std::nullopt : std::optional<Rgb>(it->second);
+void HeadlessSurface::SetTooltip(int controlId, TextView text) {
+    tooltips_.at(static_cast<size_t>(controlId - kFirstControlId)) = text;
 }
 
 Text HeadlessSurface::tooltip(int controlId) const {
-    const auto it = tooltips_.find(controlId);
-    return it == tooltips_.end() ? Text() : it->second;
+    return Text(tooltips_.at(static_cast<size_t>(controlId - kFirstControlId)));
 }
 
 Text HeadlessSurface::caption(int labelId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -65,9 +66,9 @@ private:
 
 class HeadlessSurface final : public Surface {
 public:
-    void SetButtonFace(int buttonNumber, Rgb colour) override { faces_[buttonNumber] = colour; }
+    void SetButtonFace(int buttonNumber, Rgb colour) override { faces_.at(static_cast<size_t>(buttonNumber)) = colour; }
     void SetLedColour(Rgb colour) override { ledColour_ = colour; }
-    void SetTooltip(int controlId, const Text& text) override { tooltips_[controlId] = text; }
+    void SetTooltip(int controlId, TextView text) override;
     void SetCaption(int labelId, const Text& text) override { captions_[labelId] = text; }
     void FillSelectionList(int controlId, const std::vector<Text>& items) override { lists_[controlId] = items; }
     void SetChecked(int controlId, bool checked) override { checks_[controlId] = checked; }
@@ -75,7 +76,7 @@ public:
     void RestoreOriginalWindowSize() override { ++windowRestores_; }
     void SetInputFontStep(int step) override { inputFontStep_ = step; }
 
-    std::optional<Rgb> face(int buttonNumber) const;
+    std::optional<Rgb> face(int buttonNumber) const { return faces_.at(static_cast<size_t>(buttonNumber)); }
     std::optional<Rgb> ledColour() const { return ledColour_; }
     Text tooltip(int controlId) const;
     Text caption(int labelId) const;
@@ -86,9 +87,11 @@ public:
     int inputFontStep() const { return inputFontStep_; }
 
 private:
-    std::map<int, Rgb> faces_;
+    std::array<std::optional<Rgb>, 99> faces_{};
     std::optional<Rgb> ledColour_;
-    std::map<int, Text> tooltips_;
+    // Control ids run from 1000 to 1115.
+    static constexpr int kFirstControlId = 1000;
+    std::array<TextView, 116> tooltips_{};
     std::map<int, Text> captions_;
     std::map<int, std::vector<Text>> lists_;
     std::map<int, bool> checks_;

@@ -16,8 +16,9 @@ public:
     // Button numbers are those of the button table, 1..98.
     virtual void SetButtonFace(int buttonNumber, Rgb colour) = 0;
     virtual void SetLedColour(Rgb colour) = 0;
-    // An empty text leaves the control without a tooltip.
-    virtual void SetTooltip(int controlId, const Text& text) = 0;
+    // An empty text leaves the control without a tooltip. The text stays valid until the next call
+    // for the same control or the end of the calculator, so a surface may keep the view.
+    virtual void SetTooltip(int controlId, TextView text) = 0;
     virtual void SetCaption(int labelId, const Text& text) = 0;
     // Replaces the items of a selection list and selects the first one.
     virtual void FillSelectionList(int controlId, const std::vector<Text>& items) = 0;

@@ -6,12 +6,13 @@ namespace corvala {
 
 namespace {
 
-void Fill(std::vector<Text>& live, std::span<const BilingualText> source, Language language) {
-    live.clear();
+std::vector<Text> Fill(std::span<const BilingualText> source, Language language) {
+    std::vector<Text> live;
     live.reserve(source.size());
     for (const BilingualText& text : source) {
         live.emplace_back(text.In(language));
     }
+    return live;
 }
 
 const Text& Entry(const std::vector<Text>& table, int index) {
@@ -33,24 +34,39 @@ const std::array<BilingualText, kCaptionTextCount> CaptionTexts{{
     {u"Commands:", u"Befehle:"},
 }};
 
-void Catalogue::Apply(Language language) {
-    language_ = language;
-    Fill(general_, GeneralMessages, language);
-    Fill(condition_, ConditionMessages, language);
-    Fill(caption_, CaptionTexts, language);
+Catalogue::Tables::Tables(Language language)
+    : general(Fill(GeneralMessages, language)),
+      condition(Fill(ConditionMessages, language)),
+      caption(Fill(CaptionTexts, language)) {
     for (SelectionList list : kSelectionLists) {
-        items_[static_cast<size_t>(list)] = SelectionItems(list, language);
+        items[static_cast<size_t>(list)] = SelectionItems(list, language);
+        for (const SelectionItem& item : items[static_cast<size_t>(list)]) {
+            itemTexts[static_cast<size_t>(list)].push_back(item.text);
+        }
     }
 }
 
-const Text& Catalogue::General(int index) const { return Entry(general_, index); }
+void Catalogue::Apply(Language language) {
+    // The tables of a language never change, so every calculator of the process shares one copy of
+    // each; a calculator starts without copying a text.
+    static const Tables kEnglish(Language::English);
+    static const Tables kGerman(Language::German);
+    language_ = language;
+    live_ = language == Language::English ? &kEnglish : &kGerman;
+}
 
-const Text& Catalogue::Condition(int index) const { return Entry(condition_, index); }
+const Text& Catalogue::General(int index) const { return Entry(live_->general, index); }
 
-const Text& Catalogue::Caption(int index) const { return Entry(caption_, index); }
+const Text& Catalogue::Condition(int index) const { return Entry(live_->condition, index); }
+
+const Text& Catalogue::Caption(int index) const { return Entry(live_->caption, index); }
 
 const std::vector<SelectionItem>& Catalogue::Items(SelectionList list) const {
-    return items_[static_cast<size_t>(list)];
+    return live_->items[static_cast<size_t>(list)];
+}
+
+const std::vector<Text>& Catalogue::ItemTexts(SelectionList list) const {
+    return live_->itemTexts[static_cast<size_t>(list)];
 }
 
 Text Catalogue::ClickNotice(TextView quotedName) const {

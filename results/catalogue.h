@@ -26,8 +26,8 @@ class Catalogue {
 public:
     explicit Catalogue(Language language = Language::English) { Apply(language); }
 
-    // Copies the sources of the language into the live tables. Lines already written elsewhere keep
-    // their language, because they are copies.
+    // Makes the tables of the language the live ones. Lines already written elsewhere keep their
+    // language, because they are copies.
     void Apply(Language language);
     Language language() const { return language_; }
 
@@ -36,6 +36,8 @@ public:
     const Text& Condition(int index) const;
     const Text& Caption(int index) const;
     const std::vector<SelectionItem>& Items(SelectionList list) const;
+    // The texts of the items, as a selection list shows them.
+    const std::vector<Text>& ItemTexts(SelectionList list) const;
 
     // General(0) + name + General(1). The name is passed as it is logged, apostrophes included
     // ("'rca1'", or "BMI'" and "'dec/hex/bin" with a single one).
@@ -44,11 +46,17 @@ public:
     Text DoubleClickNotice(TextView quotedName) const;
 
 private:
+    struct Tables {
+        explicit Tables(Language language);
+        std::vector<Text> general;
+        std::vector<Text> condition;
+        std::vector<Text> caption;
+        std::array<std::vector<SelectionItem>, kSelectionLists.size()> items;
+        std::array<std::vector<Text>, kSelectionLists.size()> itemTexts;
+    };
+
     Language language_ = Language::English;
-    std::vector<Text> general_;
-    std::vector<Text> condition_;
-    std::vector<Text> caption_;
-    std::array<std::vector<SelectionItem>, kSelectionLists.size()> items_;
+    const Tables* live_ = nullptr;
 };
 
 }  // namespace corvala

@@ -30,7 +30,8 @@ void CColourButton::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), isDown() ? face_.darker(115) : face_);
     painter.setPen(QColor(96, 96, 96));
     painter.drawRect(frame);
-    painter.setPen(Qt::black);
+    // Dark faces of the command palette and the red highlight need light text to stay legible.
+    painter.setPen(qGray(face_.rgb()) < 128 ? Qt::white : Qt::black);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

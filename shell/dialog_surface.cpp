@@ -31,7 +31,7 @@ void DialogSurface::SetButtonFace(int buttonNumber, Rgb colour) {
 
 void DialogSurface::SetLedColour(Rgb colour) { controls_.led->SetBackground(ToQColor(colour)); }
 
-void DialogSurface::SetTooltip(int controlId, const Text& text) {
+void DialogSurface::SetTooltip(int controlId, TextView text) {
     if (QWidget* widget = controls_.Find(controlId)) {
         widget->setToolTip(ToQString(text));
     }

@@ -16,7 +16,7 @@ public:
 
     void SetButtonFace(int buttonNumber, Rgb colour) override;
     void SetLedColour(Rgb colour) override;
-    void SetTooltip(int controlId, const Text& text) override;
+    void SetTooltip(int controlId, TextView text) override;
     void SetCaption(int labelId, const Text& text) override;
     void FillSelectionList(int controlId, const std::vector<Text>& items) override;
     void SetChecked(int controlId, bool checked) override;

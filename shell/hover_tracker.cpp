@@ -1,9 +1,11 @@
 #include "shell/hover_tracker.h"
 
+#include <cstddef>
+
 namespace corvala {
 
 int ButtonAt(const std::vector<Rect>& rects, Point point) {
-    for (size_t i = 0; i < rects.size(); ++i) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
         if (rects[i].Contains(point)) {
             return static_cast<int>(i) + 1;
         }

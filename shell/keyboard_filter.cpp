@@ -10,7 +10,6 @@ namespace corvala {
 
 namespace {
 
-constexpr int kKeyZero = 48;
 
 struct KeyCode {
     int key;
@@ -96,7 +95,7 @@ bool KeyboardFilter::SeenBefore(QObject* watched, const QKeyEvent& event) const 
     if (&event != lastEvent_ || event.timestamp() != lastTimestamp_ || watched == lastReceiver_) {
         return false;
     }
-    for (QObject* parent = lastReceiver_ != nullptr ? lastReceiver_->parent() : nullptr; parent != nullptr;
+    for (QObject* parent = lastReceiver_.isNull() ? nullptr : lastReceiver_->parent(); parent != nullptr;
          parent = parent->parent()) {
         if (parent == watched) {
             return true;

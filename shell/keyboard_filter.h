@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QKeyEvent;
@@ -31,7 +32,7 @@ private:
     Calculator& calculator_;
     std::function<void()> keyPressed_;
     const QEvent* lastEvent_ = nullptr;
-    QObject* lastReceiver_ = nullptr;
+    QPointer<QObject> lastReceiver_;
     quint64 lastTimestamp_ = 0;
 };
 

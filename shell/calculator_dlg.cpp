@@ -1,0 +1,220 @@
+#include "shell/calculator_dlg.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QIcon>
+#include <ctime>
+
+#include "results/button_table.h"
+#include "shell/colored_label.h"
+#include "shell/colour_button.h"
+#include "shell/keyboard_filter.h"
+#include "shell/qt_text.h"
+
+namespace corvala {
+
+namespace {
+
+constexpr int kSizeMinus = 1093;
+constexpr int kSizePlus = 1094;
+constexpr int kCommandsDropDownWidth = 285;
+
+CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder) {
+    CalculatorOptions options;
+    options.baseFolder = baseFolder;
+    options.randomSeed = static_cast<std::uint32_t>(std::time(nullptr));
+    return options;
+}
+
+}  // namespace
+
+CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder, QWidget* parent)
+    : QDialog(parent),
+      controls_(*this),
+      scaler_(*this, controls_, fonts_),
+      surface_(*this, controls_, scaler_),
+      inputField_(*controls_.inputField),
+      resultField_(*controls_.resultField),
+      lb1_(*controls_.lb1),
+      lb2_(*controls_.lb2),
+      platform_{inputField_, resultField_, lb1_, lb2_, surface_, clipboard_, desktop_, clock_},
+      calculator_(platform_, OptionsFor(baseFolder)),
+      timer_(this, [this] { return Tick(); }) {
+    setObjectName(QStringLiteral("calculator_dialog"));
+    setWindowTitle(QStringLiteral("Corvala v1.11 (a)"));
+    setWindowIcon(QIcon(QStringLiteral(":/corvala.png")));
+    setMouseTracking(true);
+    CoreParts& parts = calculator_.parts();
+    resultField_.Attach(parts.resultField.lines());
+    lb1_.Attach(parts.log.lb1);
+    lb2_.Attach(parts.log.lb2);
+    scaler_.Attach(parts.log, parts.catalogue);
+    scaler_.LayOutAtStart();
+    ConnectControls();
+    keyboard_ = new KeyboardFilter(*this, calculator_, [this] { timer_.Wake(); });
+    settings_ = calculator_.ReadSettingsFile();
+    controls_.selectionLists[1]->view()->setMinimumWidth(kCommandsDropDownWidth);
+}
+
+CCalculatorDlg::~CCalculatorDlg() { delete keyboard_; }
+
+void CCalculatorDlg::ConnectControls() {
+    for (size_t number = 1; number < controls_.buttons.size(); ++number) {
+        CColourButton* button = controls_.buttons[number];
+        const int id = button->controlId();
+        connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id, false); });
+        connect(button, &CColourButton::doubleClicked, this, [this, id] { ButtonClicked(id, true); });
+    }
+    for (QCheckBox* box : controls_.checkBoxes) {
+        const int id = box->objectName().mid(6).toInt();
+        connect(box, &QCheckBox::clicked, this, [this, id] {
+            calculator_.Click(id);
+            timer_.Wake();
+        });
+    }
+    for (QComboBox* list : controls_.selectionLists) {
+        const int id = list->objectName().mid(6).toInt();
+        connect(list, &QComboBox::activated, this, [this, id](int index) {
+            calculator_.Choose(id, index);
+            timer_.Wake();
+        });
+    }
+}
+
+void CCalculatorDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!firstShowDone_) {
+        FirstShow();
+    }
+}
+
+void CCalculatorDlg::FirstShow() {
+    const int notice = scaler_.FirstShow(settings_);
+    calculator_.Start();
+    calculator_.PurgeOutdatedExports();
+    CoreParts& parts = calculator_.parts();
+    if (notice != 0) {
+        parts.log.AppendToLB1(parts.catalogue.General(notice));
+    }
+    firstShowDone_ = true;
+    timer_.Start();
+}
+
+void CCalculatorDlg::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        emit firstPainted();
+    }
+}
+
+// The close box (and a termination signal) saves; Escape leaves through reject() without saving.
+void CCalculatorDlg::closeEvent(QCloseEvent* event) {
+    calculator_.Close(scaler_.winPos(), scaler_.winSizeLast());
+    QDialog::closeEvent(event);
+}
+
+void CCalculatorDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    scaler_.Resized();
+}
+
+void CCalculatorDlg::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    scaler_.Moved();
+}
+
+void CCalculatorDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        timer_.Wake();
+    }
+}
+
+void CCalculatorDlg::enterEvent(QEnterEvent* event) {
+    QDialog::enterEvent(event);
+    timer_.Wake();
+}
+
+void CCalculatorDlg::leaveEvent(QEvent* event) {
+    QDialog::leaveEvent(event);
+    HoverStep();
+    timer_.Wake();
+}
+
+// Only moves over the dialog's own background arrive here, never those over a control.
+void CCalculatorDlg::mouseMoveEvent(QMouseEvent* event) {
+    QDialog::mouseMoveEvent(event);
+    ApplyHover(hover_.BackgroundMove());
+    timer_.Wake();
+}
+
+void CCalculatorDlg::ButtonClicked(int controlId, bool doubleClick) {
+    if (controlId == kSizeMinus || controlId == kSizePlus) {
+        scaler_.ChangeSize(controlId == kSizePlus);
+    } else if (doubleClick) {
+        calculator_.DoubleClick(controlId);
+    } else {
+        calculator_.Click(controlId);
+    }
+    timer_.Wake();
+}
+
+bool CCalculatorDlg::Tick() {
+    calculator_.Tick();
+    LedActivityStep();
+    if (++firstTickCounter_ == 1) {
+        scaler_.ApplySavedSize();
+        emit started();
+    }
+    HoverStep();
+    return MaySleep();
+}
+
+void CCalculatorDlg::LedActivityStep() {
+    switch (led_.Step(isActiveWindow())) {
+        case LedActivity::Show::Nothing: break;
+        case LedActivity::Show::StatusColour:
+            controls_.led->SetBackground(ToQColor(calculator_.parts().appearance.ledColour()));
+            break;
+        case LedActivity::Show::Inactive: controls_.led->SetBackground(ToQColor(kLedInactive)); break;
+    }
+}
+
+void CCalculatorDlg::HoverStep() {
+    if (!firstShowDone_) {
+        return;
+    }
+    std::vector<Rect> rects;
+    rects.reserve(kButtonCount);
+    for (size_t number = 1; number < controls_.buttons.size(); ++number) {
+        const QRect g = controls_.buttons[number]->geometry();
+        rects.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
+    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    ApplyHover(hover_.Step(ButtonAt(rects, {cursor.x(), cursor.y()})));
+}
+
+void CCalculatorDlg::ApplyHover(const HoverTracker::Change& change) {
+    Appearance& appearance = calculator_.parts().appearance;
+    if (change.restoreAll) {
+        appearance.RestoreButtonColours();
+    }
+    if (change.restore > 0) {
+        appearance.ClickAppearance(change.restore);
+    }
+    if (change.highlight > 0) {
+        surface_.SetButtonFace(change.highlight, kHighlight);
+    }
+}
+
+// Asleep, the window costs nothing; every event that a tick would have to follow wakes the timer.
+bool CCalculatorDlg::MaySleep() const {
+    return firstTickCounter_ > 0 && !calculator_.TickPending() && led_.Settled(isActiveWindow()) &&
+           hover_.hoverButton() == 0 && !frameGeometry().contains(QCursor::pos());
+}
+
+}  // namespace corvala

@@ -1,0 +1,181 @@
+#include <csignal>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <set>
+
+#include "shell/colour_button.h"
+#include "shell/control_layout.h"
+#include "shell/proportional_layout.h"
+#include "shell/termination_signals.h"
+#include "window_fixture.h"
+
+namespace corvala::testing {
+namespace {
+
+enum Id {
+    k1 = 1000, k2 = 1002, k3 = 1003, k4 = 1004, k5 = 1005, kOpen = 1012, kClose = 1013, kPlus = 1030,
+    kTimes = 1032, kPrecPlus = 1044, kLanguage = 1066, kEnter = 1068, kClearAll = 1085, kSizePlus = 1094,
+};
+
+const QColor kGreen(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+TEST_F(WindowTest, opens_titled_at_its_original_size_with_every_control) {
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Corvala v1.11 (a)"));
+    EXPECT_EQ(dialog().size(), QSize(918, 579));
+    EXPECT_EQ(dialog().findChildren<CColourButton*>().size(), 98);
+    for (const char* name : {"input_field", "result_field", "list_lb1", "list_lb2", "led", "combo_1060", "combo_1061",
+                             "combo_1062", "combo_1071", "check_1028", "check_1029", "check_1096"}) {
+        QWidget* control = Find(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isVisible()) << name;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
+    }
+    EXPECT_EQ(LedColour(), kGreen);
+    EXPECT_TRUE(InputField()->hasFocus());
+}
+
+TEST_F(WindowTest, keypad_clicks_compute_at_once_until_a_stronger_operator_calls_for_formula_parsing) {
+    Click({k5, kPlus, k3, kPlus, k2, kEnter});
+    EXPECT_EQ(Result(), QStringLiteral("10"));
+    Click({kClearAll, k3, kPlus, k4, kTimes, k5, kEnter});
+    EXPECT_EQ(Result(), QStringLiteral("23"));
+    EXPECT_EQ(LedColour(), kBlue);
+}
+
+TEST_F(WindowTest, typing_evaluates_as_the_formula_grows_and_return_enters_without_closing) {
+    QTest::keyClicks(InputField(), QStringLiteral("3+4*"));
+    EXPECT_EQ(Input(), QStringLiteral("3 + 4 * "));
+    EXPECT_EQ(Result(), QStringLiteral("7"));
+    QTest::keyClicks(InputField(), QStringLiteral("2"));
+    QTest::keyClick(InputField(), Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("11"));
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
+              QStringLiteral("The 'ENTER' button was clicked or the RETURN button was hit."));
+}
+
+TEST_F(WindowTest, shift_zero_is_the_equals_key_while_a_closing_bracket_is_typed) {
+    QTest::keyClicks(InputField(), QStringLiteral("6*7"));
+    QTest::keyClick(InputField(), Qt::Key_0, Qt::ShiftModifier);
+    EXPECT_EQ(Result(), QStringLiteral("42"));
+    EXPECT_FALSE(Input().contains(QLatin1Char('0')));
+    QTest::keyClick(InputField(), Qt::Key_ParenRight, Qt::ShiftModifier);
+    EXPECT_TRUE(Input().endsWith(QLatin1Char(')')));
+}
+
+TEST_F(WindowTest, a_double_click_on_a_bracket_wraps_the_input_instead_of_adding_a_bracket) {
+    QTest::keyClicks(InputField(), QStringLiteral("2+3"));
+    DoubleClick(kClose);
+    ASSERT_TRUE(WaitFor([&] { return Input() == QStringLiteral("(2 + 3) "); })) << Input().toStdString();
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("The ')' button was double-clicked. "));
+    Click({kOpen});
+    ASSERT_TRUE(WaitFor([&] { return Input() == QStringLiteral("(2 + 3) ("); })) << Input().toStdString();
+}
+
+TEST_F(WindowTest, the_language_button_switches_labels_lists_and_tooltips) {
+    EXPECT_EQ(Button(1093)->toolTip(), QStringLiteral("Decreases the calculator window size by 10 %"));
+    Click({kLanguage});
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
+              QStringLiteral("The 'Toggle Language English/German' button was clicked. "));
+    EXPECT_EQ(Find<QLabel>("label_input")->text(), QStringLiteral("Eingabe:"));
+    EXPECT_EQ(Find<QLabel>("label_commands")->text(), QStringLiteral("Befehle:"));
+    auto* functions = Find<QComboBox>("combo_1060");
+    EXPECT_EQ(functions->currentIndex(), 0);
+    EXPECT_EQ(functions->itemText(0), QStringLiteral("***  Funktionen mit einem Argument:  ***"));
+    EXPECT_EQ(Button(1093)->toolTip(), QStringLiteral("Verkleinert das Taschenrechnerfenster um 10 %"));
+    EXPECT_TRUE(Find("check_1096")->toolTip().isEmpty());
+    Click({kLanguage});
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
+              QStringLiteral("Der 'Toggle Language English/German' Button wurde angeklickt. "));
+    EXPECT_EQ(Find<QLabel>("label_input")->text(), QStringLiteral("Input:"));
+}
+
+TEST_F(WindowTest, size_plus_scales_the_window_and_every_control_and_the_commands_list_restores_it) {
+    Click({kSizePlus});
+    EXPECT_EQ(dialog().size(), QSize(1009, 636));
+    const QStringList lb1 = LinesOf("list_lb1");
+    ASSERT_GE(lb1.size(), 2);
+    EXPECT_EQ(lb1[lb1.size() - 2].mid(6),
+              QStringLiteral("The 'size+' button was clicked. The new dialog size is: 110.0 %."));
+    EXPECT_EQ(lb1.last().mid(6), QStringLiteral("winSizeLast.x: 1009; winSizeLast.y: 636"));
+    const Rect expected = ScaleRect(*PlaceOf(k5), 1009 / 918.0, 636 / 579.0);
+    EXPECT_EQ(Button(k5)->geometry(), QRect(expected.left, expected.top, expected.width(), expected.height()));
+
+    auto* commands = Find<QComboBox>("combo_1061");
+    QTest::keyClick(commands, Qt::Key_Space);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog().size(), QSize(918, 579));
+    EXPECT_EQ(Button(k5)->geometry().topLeft(), QPoint(PlaceOf(k5)->left, PlaceOf(k5)->top));
+}
+
+TEST_F(WindowTest, the_led_shows_the_mode_and_greys_while_another_window_is_active) {
+    QTest::keyClicks(InputField(), QStringLiteral("2+(3"));
+    EXPECT_EQ(LedColour(), kBlue);
+    QTest::keyClick(InputField(), Qt::Key_Return);
+    EXPECT_EQ(LedColour(), kRed);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(WaitFor([&] { return LedColour() == QColor(229, 229, 229); }));
+    dialog().activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return LedColour() == kRed; }));
+}
+
+TEST_F(WindowTest, the_button_under_the_cursor_turns_red_until_the_cursor_leaves_it) {
+    auto* five = static_cast<CColourButton*>(Button(k5));
+    QCursor::setPos(five->mapToGlobal(five->rect().center()));
+    ASSERT_TRUE(WaitFor([&] { return five->face() == kRed; }));
+    QCursor::setPos(1500, 1000);
+    ASSERT_TRUE(WaitFor([&] { return five->face() == Qt::white; }));
+}
+
+TEST_F(WindowTest, clear_all_empties_fields_and_lists_and_keeps_the_command_colours_apart) {
+    Click({k1, kPlus, k2, kEnter});
+    ASSERT_FALSE(LinesOf("list_lb2").isEmpty());
+    Click({kClearAll});
+    EXPECT_EQ(Input(), QString());
+    EXPECT_EQ(Result(), QString());
+    EXPECT_TRUE(LinesOf("list_lb2").isEmpty());
+    std::set<QRgb> faces;
+    for (int id : {1066, 1067, 1024, 1023, 1065, 1022, 1095, 1025, 1015, 1063, 1027, 1085, 1021, 1026, 1064, 1086,
+                   1070}) {
+        faces.insert(static_cast<CColourButton*>(Button(id))->face().rgb());
+    }
+    EXPECT_EQ(faces.size(), 17u);
+}
+
+TEST_F(WindowTest, the_close_box_saves_the_settings) {
+    Click({kPrecPlus});
+    dialog().close();
+    EXPECT_NE(SettingsFileText().find("Precision = 5\r\n"), std::string::npos) << SettingsFileText();
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "_Exports"));
+}
+
+TEST_F(WindowTest, escape_leaves_without_saving) {
+    Click({kPrecPlus});
+    QTest::keyClick(InputField(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_NE(SettingsFileText().find("Precision = 4\r\n"), std::string::npos) << SettingsFileText();
+    EXPECT_TRUE(std::filesystem::is_empty(folder_ / "_Exports"));
+}
+
+TEST_F(WindowTest, a_termination_signal_closes_the_window_as_the_close_box_does) {
+    TerminationSignals signals(&dialog());
+    QObject::connect(&signals, &TerminationSignals::terminationRequested, &dialog(), &QDialog::close);
+    Click({kPrecPlus});
+    std::raise(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !dialog().isVisible(); }));
+    EXPECT_NE(SettingsFileText().find("Precision = 5\r\n"), std::string::npos) << SettingsFileText();
+}
+
+}  // namespace
+}  // namespace corvala::testing
