@@ -1,12 +1,8 @@
 #include "input/calculation_record.h"
 
+#include "results/control_ids.h"
+
 namespace corvala {
-
-namespace {
-
-constexpr int kFirstAutomaticRecallId = 1097;
-
-}  // namespace
 
 CalculationRecord::CalculationRecord(FieldAccess& field, Registers& registers, Appearance& appearance)
     : field_(field), registers_(registers), appearance_(appearance) {}
@@ -28,7 +24,7 @@ void CalculationRecord::RecordCalculation(double value) {
     }
     const Text formula = field_.Read(false);
     const int slot = registers_.StoreAutomatic(value);
-    appearance_.UpdateTooltip(kFirstAutomaticRecallId + slot - 1, ValueNote(value, formula));
+    appearance_.UpdateTooltip(control::kFirstAutomaticRecall + slot - 1, ValueNote(value, formula));
     ++historyCount_;
     historyIndex_ = historyCount_;
     calculationHistory_[historyCount_] = field_.Read(false);

@@ -1,47 +1,11 @@
 #include "input/calculator.h"
 
+#include "results/control_ids.h"
 #include "results/keypad_table.h"
 
 namespace corvala {
 
-namespace {
-
-enum ControlId {
-    kOpenBracket = 1012,
-    kCloseBracket = 1013,
-    kClearLB1 = 1015,
-    kEquals = 1020,
-    kClearLB2 = 1021,
-    kClear = 1022,
-    kDel = 1023,
-    kBack = 1024,
-    kCopyResult = 1025,
-    kSaveLB2 = 1026,
-    kCopyLineLB1 = 1027,
-    kStopEntriesLB1 = 1028,
-    kStopEntriesLB2 = 1029,
-    kPrecMinus = 1043,
-    kPrecPlus = 1044,
-    kSaveLB1 = 1063,
-    kCopyLineLB2 = 1064,
-    kCopyFormula = 1065,
-    kLanguage = 1066,
-    kFormat = 1067,
-    kEnter = 1068,
-    kNumberBase = 1070,
-    kClearAll = 1085,
-    kSaveAll = 1086,
-    kFontPlus = 1072,
-    kFontMinus = 1073,
-    kBar = 1095,
-    kTopLayer = 1096,
-    kFirstAutomaticRecall = 1097,
-    kFirstSave = 1103,
-    kFirstManualRecall = 1109,
-    kCopyResultToInput = 1115,
-};
-
-}  // namespace
+using namespace control;
 
 Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
     : parts_(platform, options),

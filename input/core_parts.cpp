@@ -1,5 +1,6 @@
 #include "input/core_parts.h"
 
+#include "results/control_ids.h"
 #include "results/selection_items.h"
 
 namespace corvala {
@@ -7,7 +8,6 @@ namespace corvala {
 namespace {
 
 constexpr int kMessageBoxBudget = 5;
-constexpr int kFirstCaptionLabelId = 1087;
 constexpr int kCaptionCount = 6;
 
 }  // namespace
@@ -46,7 +46,7 @@ void CoreParts::ResetCalculation() {
 void CoreParts::ApplyLanguage() {
     catalogue.Apply(language());
     for (int i = 0; i < kCaptionCount; ++i) {
-        platform.surface.SetCaption(kFirstCaptionLabelId + i, catalogue.Caption(i));
+        platform.surface.SetCaption(control::kFirstCaptionLabel + i, catalogue.Caption(i));
     }
     for (SelectionList list : kSelectionLists) {
         platform.surface.FillSelectionList(ControlIdOf(list), catalogue.ItemTexts(list));

@@ -1,16 +1,10 @@
 #include "input/display_commands.h"
 
 #include "engine/c_number.h"
+#include "results/button_table.h"
+#include "results/control_ids.h"
 
 namespace corvala {
-
-namespace {
-
-constexpr int kPrecMinusButton = 62;
-constexpr int kPrecPlusButton = 61;
-constexpr int kNumberBaseButton = 79;
-
-}  // namespace
 
 void DisplayCommands::RedisplayResult() {
     if (p_.state.lastResult != NoValue) {
@@ -27,7 +21,7 @@ void DisplayCommands::DecreasePrecision() {
         --precision;
         p_.log.AppendToLB1(p_.catalogue.General(8) + FormatInteger(precision));
     }
-    p_.appearance.ClickAppearance(kPrecMinusButton);
+    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kPrecMinus));
     if (p_.display.numberBase == NumberBase::Decimal && !p_.resultField.SelectedLine().empty()) {
         RedisplayResult();
     }
@@ -42,7 +36,7 @@ void DisplayCommands::IncreasePrecision() {
         ++precision;
         p_.log.AppendToLB1(p_.catalogue.General(9) + FormatInteger(precision));
     }
-    p_.appearance.ClickAppearance(kPrecPlusButton);
+    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kPrecPlus));
     if (p_.display.numberBase == NumberBase::Decimal && !p_.resultField.SelectedLine().empty()) {
         RedisplayResult();
     }
@@ -51,7 +45,7 @@ void DisplayCommands::IncreasePrecision() {
 void DisplayCommands::CycleNumberBase() {
     const NumberBase base = NextBase(p_.display.numberBase);
     p_.display.numberBase = base;
-    p_.appearance.SetNormalColour(kNumberBaseButton, BaseColour(base));
+    p_.appearance.SetNormalColour(ButtonNumberOfId(control::kNumberBase), BaseColour(base));
     p_.log.AppendToLB1(p_.catalogue.ClickNotice(u"'dec/hex/bin") + p_.catalogue.General(3) + Text(BaseWord(base)) + u".");
     if (!Trim(p_.resultField.SelectedLine()).empty()) {
         RedisplayResult();

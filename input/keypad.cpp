@@ -4,15 +4,13 @@
 
 #include "engine/c_number.h"
 #include "engine/normaliser.h"
+#include "results/button_table.h"
+#include "results/control_ids.h"
 
 namespace corvala {
 
 namespace {
 
-constexpr int kEnterButton = 55;
-constexpr int kEqualsButton = 56;
-constexpr int kOpenBracketButton = 13;
-constexpr int kCloseBracketButton = 14;
 constexpr std::uint64_t kBracketDelayTicks = 10;
 
 }  // namespace
@@ -25,14 +23,14 @@ void Keypad::Press(const KeypadKey& key) {
 
 void Keypad::Enter() {
     p_.log.AppendToLB1(p_.catalogue.General(15));
-    p_.appearance.ClickAppearance(kEnterButton);
+    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kEnter));
     p_.record.Arm(p_.tickCount);
     tokens_.ProcessButtonToken(u"ENTER");
 }
 
 void Keypad::Equals() {
     p_.log.AppendClickNotice(u"'='");
-    p_.appearance.ClickAppearance(kEqualsButton);
+    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kEquals));
     p_.record.Arm(p_.tickCount);
     tokens_.ProcessButtonToken(u"=");
 }
@@ -56,7 +54,7 @@ void Keypad::RunDeferredActions(std::uint64_t tickCount) {
 }
 
 void Keypad::RunDeferredBracket(bool open) {
-    p_.appearance.ClickAppearance(open ? kOpenBracketButton : kCloseBracketButton);
+    p_.appearance.ClickAppearance(ButtonNumberOfId(open ? control::kOpenBracket : control::kCloseBracket));
     (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = 0;
     const TextView logName = open ? u"'('" : u"')'";
     if (!bracketDoubleClicked_) {

@@ -2,15 +2,11 @@
 
 #include "engine/c_number.h"
 #include "results/button_table.h"
+#include "results/control_ids.h"
 
 namespace corvala {
 
 namespace {
-
-constexpr int kFirstAutomaticRecallId = 1097;
-constexpr int kFirstSaveId = 1103;
-constexpr int kFirstManualRecallId = 1109;
-constexpr int kCopyResultId = 1115;
 
 Text RegisterName(bool automatic, int k) { return (automatic ? u"rca" : u"rcl") + FormatInteger(k); }
 
@@ -19,7 +15,7 @@ Text RegisterName(bool automatic, int k) { return (automatic ? u"rca" : u"rcl") 
 void RegisterCommands::Recall(bool automatic, int k) {
     const Text name = RegisterName(automatic, k);
     p_.log.AppendClickNotice(u"'" + name + u"'");
-    p_.appearance.ClickAppearance(ButtonNumberOfId((automatic ? kFirstAutomaticRecallId : kFirstManualRecallId) + k - 1));
+    p_.appearance.ClickAppearance(ButtonNumberOfId((automatic ? control::kFirstAutomaticRecall : control::kFirstManualRecall) + k - 1));
     const double value = p_.registers.Value(name);
     if (value == NoValue) {
         p_.log.AppendToLB1(p_.catalogue.General(31));
@@ -34,7 +30,7 @@ void RegisterCommands::Recall(bool automatic, int k) {
 }
 
 void RegisterCommands::Save(int k) {
-    const int saveId = kFirstSaveId + k - 1;
+    const int saveId = control::kFirstSave + k - 1;
     p_.appearance.ClickAppearance(ButtonNumberOfId(saveId));
     const Text quoted = u"'sav" + FormatInteger(k) + u"'";
     const double value = p_.state.lastResult;
@@ -48,12 +44,12 @@ void RegisterCommands::Save(int k) {
     p_.registers.StoreManual(k, value);
     const Text note = ValueNote(value, p_.field.Read(false));
     p_.appearance.UpdateTooltip(saveId, note);
-    p_.appearance.UpdateTooltip(kFirstManualRecallId + k - 1, note);
+    p_.appearance.UpdateTooltip(control::kFirstManualRecall + k - 1, note);
 }
 
 void RegisterCommands::CopyResultToInput() {
     p_.log.AppendClickNotice(u"'<=='");
-    p_.appearance.ClickAppearance(ButtonNumberOfId(kCopyResultId));
+    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kCopyResultToInput));
     if (p_.resultField.SelectedLine().empty() || p_.state.lastResult == NoValue) {
         return;
     }
