@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,10 +40,19 @@ private:
     std::string buffer_;
 };
 
-// Returns true when the formula ended in the error mode.
-bool EvaluateOne(const Options& options, const std::string& formula, Output& out) {
+enum class Outcome { Ok, Error, TooLong };
+
+Outcome EvaluateOne(const Options& options, const std::string& formula, Output& out) {
+    const Text text = corvala::FromUtf8(formula);
+    // The input field would cut a longer paste, and a cut formula would give a wrong result.
+    if (text.size() > static_cast<size_t>(corvala::InputField::kMaxUserLength)) {
+        std::fprintf(stderr, "corvala: a formula of %zu characters is longer than the input field's %d\n", text.size(),
+                     corvala::InputField::kMaxUserLength);
+        out.Line(Text());
+        return Outcome::TooLong;
+    }
     Session session(options);
-    session.Paste(corvala::FromUtf8(formula));
+    session.Paste(text);
     session.PressReturn();
     if (options.log) {
         for (const Text& line : session.transcript()) {
@@ -50,8 +60,10 @@ bool EvaluateOne(const Options& options, const std::string& formula, Output& out
         }
     }
     out.Line(session.ResultText());
-    return session.EndedInError();
+    return session.EndedInError() ? Outcome::Error : Outcome::Ok;
 }
+
+int ExitStatus(Outcome outcome) { return outcome == Outcome::Ok ? 0 : outcome == Outcome::Error ? 1 : 2; }
 
 int RunScript(const Options& options) {
     std::ifstream file;
@@ -113,18 +125,18 @@ int main(int argc, char** argv) {
         case corvala::cli::Mode::Script: return RunScript(options);
         case corvala::cli::Mode::Eval: {
             Output out;
-            return EvaluateOne(options, options.formula, out) ? 1 : 0;
+            return ExitStatus(EvaluateOne(options, options.formula, out));
         }
         case corvala::cli::Mode::EvalStdin: {
             Output out;
-            bool anyError = false;
+            int status = 0;
             for (std::string line; std::getline(std::cin, line);) {
                 if (!line.empty() && line.back() == '\r') {
                     line.pop_back();
                 }
-                anyError = EvaluateOne(options, line, out) || anyError;
+                status = std::max(status, ExitStatus(EvaluateOne(options, line, out)));
             }
-            return anyError ? 1 : 0;
+            return status;
         }
     }
     return 2;

@@ -18,6 +18,9 @@ void HeadlessInputField::SetSelection(int start, int end) {
 }
 
 void HeadlessInputField::TypeCharacter(char16_t c) {
+    if (static_cast<int>(text_.size()) - (selectionEnd_ - selectionStart_) >= kMaxUserLength) {
+        return;
+    }
     text_.replace(static_cast<size_t>(selectionStart_), static_cast<size_t>(selectionEnd_ - selectionStart_), 1, c);
     selectionStart_ += 1;
     selectionEnd_ = selectionStart_;
@@ -25,7 +28,7 @@ void HeadlessInputField::TypeCharacter(char16_t c) {
 }
 
 void HeadlessInputField::Paste(const Text& text) {
-    text_ = text;
+    text_ = text.substr(0, kMaxUserLength);
     selectionStart_ = static_cast<int>(text_.size());
     selectionEnd_ = selectionStart_;
     Notify();

@@ -27,7 +27,7 @@ public:
 
     // What a user does at the keyboard: the character replaces the selection, the caret follows it.
     void TypeCharacter(char16_t c);
-    // A paste over the whole field in one edit, caret at the end.
+    // A paste over the whole field in one edit, caret at the end; cut to what the field holds.
     void Paste(const Text& text);
     bool focused() const { return focused_; }
 

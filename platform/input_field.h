@@ -7,6 +7,9 @@ namespace corvala {
 // The one-line input field. Positions count UTF-16 units, as the field's caret does.
 class InputField {
 public:
+    // What a user can type or paste into the field; program writes are not limited.
+    static constexpr int kMaxUserLength = 30000;
+
     // Told after every change of the field's text, also after a program write (SetText).
     class Listener {
     public:

@@ -90,7 +90,11 @@ TEST(CommandLine, german_log) {
 }
 
 TEST(CommandLine, standard_input_gives_one_line_per_line_in_fresh_calculators) {
-    const ProcessResult result = Corvala({"--eval", "-"}, "1+1\n\n(2+1\n2*3\r\n" + std::string(30000, '1') + "+1\n");
+    std::string longest;
+    for (int i = 0; i < 14999; ++i) {
+        longest += "1+";
+    }
+    const ProcessResult result = Corvala({"--eval", "-"}, "1+1\n\n(2+1\n2*3\r\n" + longest + "1\n");
     std::istringstream lines(result.out);
     std::vector<std::string> out;
     for (std::string line; std::getline(lines, line);) {
@@ -101,7 +105,15 @@ TEST(CommandLine, standard_input_gives_one_line_per_line_in_fresh_calculators) {
     EXPECT_EQ(out[1], "0");
     EXPECT_EQ(out[2], "");
     EXPECT_EQ(out[3], "6");
+    EXPECT_EQ(out[4], "15000");
     EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(CommandLine, a_formula_longer_than_the_input_field_is_refused) {
+    const ProcessResult result = Corvala({"--eval", "-"}, "1+1\n" + std::string(30001, '1') + "\n2+2\n");
+    EXPECT_EQ(result.out, "2\n\n4\n");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "corvala: a formula of 30001 characters is longer than the input field's 30000\n");
 }
 
 TEST(CommandLine, usage_errors_exit_with_2) {
