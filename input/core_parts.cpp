@@ -8,6 +8,7 @@ namespace corvala {
 namespace {
 
 constexpr int kMessageBoxBudget = 5;
+constexpr int kLogScrollExtent = 2000;
 constexpr int kCaptionCount = 6;
 
 }  // namespace
@@ -28,6 +29,8 @@ CoreParts::CoreParts(Platform& platformIn, const CalculatorOptions& options)
       random(options.randomSeed) {
     log.lb1.SetObserver(&platform.lb1);
     log.lb2.SetObserver(&platform.lb2);
+    platform.lb1.SetHorizontalExtent(kLogScrollExtent);
+    platform.lb2.SetHorizontalExtent(kLogScrollExtent);
 }
 
 void CoreParts::ResetCalculation() {
