@@ -112,8 +112,10 @@ void Calculator::Choose(int listControlId, int position) {
 
 void Calculator::Tick() {
     if (parts_.tickCount == 0 && pendingStartupError_) {
-        parts_.RequestMessageBox(*pendingStartupError_);
+        // Offered once: a box that runs its own event loop sees further ticks before it returns.
+        const Text text = std::move(*pendingStartupError_);
         pendingStartupError_.reset();
+        parts_.RequestMessageBox(text);
     }
     const std::uint64_t tick = ++parts_.tickCount;
     parts_.record.Tick(tick);

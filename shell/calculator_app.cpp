@@ -27,8 +27,10 @@ int CCalculatorApp::InitInstance(const WindowOptions& options) {
     TerminationSignals termination(&dialog);
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog, &QDialog::close);
     if (options.quitWhenShown) {
+        // Queued, so the whole window has been painted and sent to the display. Nothing is saved on
+        // this path, and skipping the teardown lets a measurement end at the first picture.
         QObject::connect(&dialog, &CCalculatorDlg::firstPainted, &dialog,
-                         [&dialog] { QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(QDialog::Rejected); }); });
+                         [&dialog] { QTimer::singleShot(0, &dialog, [] { std::_Exit(0); }); });
     }
     if (options.screenshotFile) {
         QObject::connect(&dialog, &CCalculatorDlg::started, &dialog, [&dialog, &options] {

@@ -21,6 +21,8 @@ namespace {
 constexpr int kSizeMinus = 1093;
 constexpr int kSizePlus = 1094;
 constexpr int kCommandsDropDownWidth = 285;
+// Wide enough for the longest log lines to scroll into view.
+constexpr int kLogExtent = 2000;
 
 CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder) {
     CalculatorOptions options;
@@ -51,12 +53,14 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder, QWidget*
     resultField_.Attach(parts.resultField.lines());
     lb1_.Attach(parts.log.lb1);
     lb2_.Attach(parts.log.lb2);
+    lb1_.SetHorizontalExtent(kLogExtent);
+    lb2_.SetHorizontalExtent(kLogExtent);
     scaler_.Attach(parts.log, parts.catalogue);
     scaler_.LayOutAtStart();
     ConnectControls();
     keyboard_ = new KeyboardFilter(*this, calculator_, [this] { timer_.Wake(); });
     settings_ = calculator_.ReadSettingsFile();
-    controls_.selectionLists[1]->view()->setMinimumWidth(kCommandsDropDownWidth);
+    controls_.selectionLists[1].widget->view()->setMinimumWidth(kCommandsDropDownWidth);
 }
 
 CCalculatorDlg::~CCalculatorDlg() { delete keyboard_; }
@@ -68,16 +72,14 @@ void CCalculatorDlg::ConnectControls() {
         connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id, false); });
         connect(button, &CColourButton::doubleClicked, this, [this, id] { ButtonClicked(id, true); });
     }
-    for (QCheckBox* box : controls_.checkBoxes) {
-        const int id = box->objectName().mid(6).toInt();
-        connect(box, &QCheckBox::clicked, this, [this, id] {
+    for (const IdentifiedControl<QCheckBox>& box : controls_.checkBoxes) {
+        connect(box.widget, &QCheckBox::clicked, this, [this, id = box.controlId] {
             calculator_.Click(id);
             timer_.Wake();
         });
     }
-    for (QComboBox* list : controls_.selectionLists) {
-        const int id = list->objectName().mid(6).toInt();
-        connect(list, &QComboBox::activated, this, [this, id](int index) {
+    for (const IdentifiedControl<QComboBox>& list : controls_.selectionLists) {
+        connect(list.widget, &QComboBox::activated, this, [this, id = list.controlId](int index) {
             calculator_.Choose(id, index);
             timer_.Wake();
         });

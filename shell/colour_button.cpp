@@ -31,7 +31,8 @@ void CColourButton::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(96, 96, 96));
     painter.drawRect(frame);
     // Dark faces of the command palette and the red highlight need light text to stay legible.
-    painter.setPen(qGray(face_.rgb()) < 128 ? Qt::white : Qt::black);
+    const double luma = 0.2126 * face_.red() + 0.7152 * face_.green() + 0.0722 * face_.blue();
+    painter.setPen(luma < 128 ? Qt::white : Qt::black);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

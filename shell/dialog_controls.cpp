@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QProxyStyle>
+#include <QScrollBar>
 
 #include "results/button_table.h"
 #include "shell/colored_label.h"
@@ -42,6 +44,14 @@ constexpr std::array<Named, 3> kCheckBoxes{{
     {1096, "check_1096", "Top layer"},
 }};
 
+// A slim scrollbar, so the result's one line stays readable when a long result needs the bar.
+class SlimScrollBarStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_ScrollBarExtent ? 7 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 QListView* MakeList(QWidget& dialog, const char* objectName, const char* accessibleName) {
     auto* list = new QListView(&dialog);
     list->setObjectName(QLatin1String(objectName));
@@ -52,11 +62,11 @@ QListView* MakeList(QWidget& dialog, const char* objectName, const char* accessi
 }  // namespace
 
 DialogControls::DialogControls(QWidget& dialog) {
-    for (const ButtonSpec& spec : ButtonTable) {
-        auto* button = new CColourButton(spec.controlId, ToQString(spec.caption), &dialog);
-        button->setAccessibleName(ToQString(spec.caption));
-        buttons[static_cast<size_t>(spec.number)] = button;
-        Register(spec.controlId, button);
+    for (const ButtonSpec& entry : ButtonTable) {
+        auto* button = new CColourButton(entry.controlId, ToQString(entry.caption), &dialog);
+        button->setAccessibleName(ToQString(entry.caption));
+        buttons[static_cast<size_t>(entry.number)] = button;
+        Register(entry.controlId, button);
     }
     inputField = new QLineEdit(&dialog);
     inputField->setObjectName(QStringLiteral("input_field"));
@@ -64,6 +74,9 @@ DialogControls::DialogControls(QWidget& dialog) {
     Register(1016, inputField);
     resultField = MakeList(dialog, "result_field", "Result");
     resultField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* slim = new SlimScrollBarStyle;
+    slim->setParent(resultField);
+    resultField->horizontalScrollBar()->setStyle(slim);
     Register(1018, resultField);
     lb1 = MakeList(dialog, "list_lb1", "LB1 messages");
     Register(1001, lb1);
@@ -80,16 +93,18 @@ DialogControls::DialogControls(QWidget& dialog) {
         Register(kCaptions[i].controlId, captions[i]);
     }
     for (size_t i = 0; i < kSelectionLists.size(); ++i) {
-        selectionLists[i] = new QComboBox(&dialog);
-        selectionLists[i]->setObjectName(QLatin1String(kSelectionLists[i].objectName));
-        selectionLists[i]->setAccessibleName(QLatin1String(kSelectionLists[i].accessibleName));
-        Register(kSelectionLists[i].controlId, selectionLists[i]);
+        auto* list = new QComboBox(&dialog);
+        list->setObjectName(QLatin1String(kSelectionLists[i].objectName));
+        list->setAccessibleName(QLatin1String(kSelectionLists[i].accessibleName));
+        selectionLists[i] = {kSelectionLists[i].controlId, list};
+        Register(kSelectionLists[i].controlId, list);
     }
     for (size_t i = 0; i < kCheckBoxes.size(); ++i) {
-        checkBoxes[i] = new QCheckBox(i < 2 ? QStringLiteral("Stop Entries") : QStringLiteral("Top Layer"), &dialog);
-        checkBoxes[i]->setObjectName(QLatin1String(kCheckBoxes[i].objectName));
-        checkBoxes[i]->setAccessibleName(QLatin1String(kCheckBoxes[i].accessibleName));
-        Register(kCheckBoxes[i].controlId, checkBoxes[i]);
+        auto* box = new QCheckBox(i < 2 ? QStringLiteral("Stop Entries") : QStringLiteral("Top Layer"), &dialog);
+        box->setObjectName(QLatin1String(kCheckBoxes[i].objectName));
+        box->setAccessibleName(QLatin1String(kCheckBoxes[i].accessibleName));
+        checkBoxes[i] = {kCheckBoxes[i].controlId, box};
+        Register(kCheckBoxes[i].controlId, box);
     }
 }
 

@@ -14,6 +14,13 @@ namespace corvala {
 class CColoredLabel;
 class CColourButton;
 
+// A control with the id the calculator knows it by.
+template <typename Widget>
+struct IdentifiedControl {
+    int controlId = 0;
+    Widget* widget = nullptr;
+};
+
 // Every control of the dialog, made once, each with its stable object name and an accessible name
 // that does not change with the language.
 class DialogControls {
@@ -30,9 +37,9 @@ public:
     // 1087..1092.
     std::array<CColoredLabel*, 6> captions{};
     // 1060 Functions, 1061 Commands, 1062 Conversions, 1071 Constants.
-    std::array<QComboBox*, 4> selectionLists{};
+    std::array<IdentifiedControl<QComboBox>, 4> selectionLists{};
     // 1028, 1029 "Stop Entries" and 1096 "Top Layer".
-    std::array<QCheckBox*, 3> checkBoxes{};
+    std::array<IdentifiedControl<QCheckBox>, 3> checkBoxes{};
 
     // Any control by its id, nullptr for an unknown id.
     QWidget* Find(int controlId) const;

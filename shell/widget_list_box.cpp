@@ -2,8 +2,28 @@
 
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace corvala {
+
+namespace {
+
+class ExtentDelegate final : public QStyledItemDelegate {
+public:
+    ExtentDelegate(const WidgetListBox& box, QListView& view) : QStyledItemDelegate(&view), box_(box), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize text = QStyledItemDelegate::sizeHint(option, index);
+        return {std::max(box_.extent(), view_.viewport()->width()), text.height()};
+    }
+
+private:
+    const WidgetListBox& box_;
+    QListView& view_;
+};
+
+}  // namespace
 
 WidgetListBox::WidgetListBox(QListView& view) : view_(view), model_(&view) {
     view_.setModel(&model_);
@@ -11,6 +31,9 @@ WidgetListBox::WidgetListBox(QListView& view) : view_(view), model_(&view) {
     view_.setSelectionMode(QAbstractItemView::SingleSelection);
     view_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_.setTextElideMode(Qt::ElideNone);
+    delegate_ = new ExtentDelegate(*this, view_);
+    view_.setItemDelegate(delegate_);
 }
 
 void WidgetListBox::LinesAppended(size_t first, size_t count) {
@@ -29,9 +52,10 @@ void WidgetListBox::SetTopIndex(size_t index) {
     view_.scrollTo(model_.index(static_cast<int>(index)), QAbstractItemView::PositionAtTop);
 }
 
-// The view knows its content width; the extent only decides whether the scrollbar shows.
 void WidgetListBox::SetHorizontalExtent(int pixels) {
+    extent_ = pixels;
     view_.setHorizontalScrollBarPolicy(pixels > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view_.doItemsLayout();
 }
 
 }  // namespace corvala

@@ -4,10 +4,13 @@
 #include "shell/line_list_model.h"
 
 class QListView;
+class QStyledItemDelegate;
 
 namespace corvala {
 
-// LB1, LB2 or the result field: a list view over the core's lines that follows every append.
+// LB1, LB2 or the result field: a list view over the core's lines that follows every append. Every row
+// is as wide as the horizontal extent, so long lines scroll instead of being cut short, while the
+// view still measures one row only, however long the log grows.
 class WidgetListBox final : public ListBox {
 public:
     explicit WidgetListBox(QListView& view);
@@ -19,10 +22,13 @@ public:
     int selectedIndex() const override;
     void SetTopIndex(size_t index) override;
     void SetHorizontalExtent(int pixels) override;
+    int extent() const { return extent_; }
 
 private:
     QListView& view_;
     LineListModel model_;
+    int extent_ = 0;
+    QStyledItemDelegate* delegate_ = nullptr;
 };
 
 }  // namespace corvala

@@ -125,11 +125,11 @@ void WindowScaler::ApplyFonts(double scale) {
     for (QWidget* widget : {static_cast<QWidget*>(controls_.lb1), static_cast<QWidget*>(controls_.lb2)}) {
         widget->setFont(listFont);
     }
-    for (QComboBox* list : controls_.selectionLists) {
-        list->setFont(listFont);
+    for (const IdentifiedControl<QComboBox>& list : controls_.selectionLists) {
+        list.widget->setFont(listFont);
     }
-    for (QCheckBox* box : controls_.checkBoxes) {
-        box->setFont(listFont);
+    for (const IdentifiedControl<QCheckBox>& box : controls_.checkBoxes) {
+        box.widget->setFont(listFont);
     }
     for (CColoredLabel* label : controls_.captions) {
         label->setFont(listFont);
@@ -137,8 +137,8 @@ void WindowScaler::ApplyFonts(double scale) {
     const QFont& fieldFont = fonts_.Font(FieldFont(scale));
     controls_.resultField->setFont(fieldFont);
     controls_.inputField->setFont(fieldFont);
-    for (const ButtonSpec& spec : ButtonTable) {
-        controls_.buttons[static_cast<size_t>(spec.number)]->setFont(fonts_.Font(ButtonFont(spec.number, scale)));
+    for (const ButtonSpec& entry : ButtonTable) {
+        controls_.buttons[static_cast<size_t>(entry.number)]->setFont(fonts_.Font(ButtonFont(entry.number, scale)));
     }
 }
 

@@ -24,8 +24,8 @@ TEST(ControlLayout, every_button_of_the_table_has_one_place) {
     for (const ControlPlace& place : ButtonPlaces) {
         EXPECT_TRUE(ids.insert(place.controlId).second) << place.controlId;
     }
-    for (const ButtonSpec& spec : ButtonTable) {
-        EXPECT_TRUE(ids.count(spec.controlId)) << spec.controlId;
+    for (const ButtonSpec& entry : ButtonTable) {
+        EXPECT_TRUE(ids.count(entry.controlId)) << entry.controlId;
     }
 }
 

@@ -22,10 +22,9 @@ void WindowTest::SetUp() {
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     std::filesystem::create_directory(folder_ / "_Settings");
-    std::ofstream(folder_ / "_Settings" / "Settings.txt", std::ios::binary)
-        << "Language = English\r\nPrecision = 4\r\nStartPosition = 0,0\r\nStartSize = 918,579\r\n";
+    std::ofstream(folder_ / "_Settings" / "Settings.txt", std::ios::binary) << StartSettings();
 
-    connect(&watchdog_, &QTimer::timeout, [] {
+    QObject::connect(&watchdog_, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget()) {
             const auto* message = qobject_cast<QMessageBox*>(box);
             ADD_FAILURE() << "unexpected modal box: " << (message ? message->text() : box->objectName()).toStdString();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "shell/calculator_dlg.h"
 
@@ -20,6 +21,10 @@ namespace corvala::testing {
 // closes it.
 class WindowTest : public ::testing::Test {
 protected:
+    // The settings file the window finds at start.
+    virtual std::string StartSettings() const {
+        return "Language = English\r\nPrecision = 4\r\nStartPosition = 0,0\r\nStartSize = 918,579\r\n";
+    }
     void SetUp() override;
     void TearDown() override;
 

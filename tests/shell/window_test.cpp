@@ -1,8 +1,15 @@
 #include <csignal>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QWindow>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -17,9 +24,18 @@
 namespace corvala::testing {
 namespace {
 
+// Takes the place of the desktop's file manager.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
 enum Id {
     k1 = 1000, k2 = 1002, k3 = 1003, k4 = 1004, k5 = 1005, kOpen = 1012, kClose = 1013, kPlus = 1030,
-    kTimes = 1032, kPrecPlus = 1044, kLanguage = 1066, kEnter = 1068, kClearAll = 1085, kSizePlus = 1094,
+    kTimes = 1032, kCopyResult = 1025, kPrecPlus = 1044, kLanguage = 1066, kEnter = 1068, kClearAll = 1085, kSizePlus = 1094,
 };
 
 const QColor kGreen(0, 255, 0);
@@ -44,6 +60,8 @@ TEST_F(WindowTest, opens_titled_at_its_original_size_with_every_control) {
 TEST_F(WindowTest, keypad_clicks_compute_at_once_until_a_stronger_operator_calls_for_formula_parsing) {
     Click({k5, kPlus, k3, kPlus, k2, kEnter});
     EXPECT_EQ(Result(), QStringLiteral("10"));
+    Click({kCopyResult});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("10"));
     Click({kClearAll, k3, kPlus, k4, kTimes, k5, kEnter});
     EXPECT_EQ(Result(), QStringLiteral("23"));
     EXPECT_EQ(LedColour(), kBlue);
@@ -109,13 +127,49 @@ TEST_F(WindowTest, size_plus_scales_the_window_and_every_control_and_the_command
     EXPECT_EQ(Button(k5)->geometry(), QRect(expected.left, expected.top, expected.width(), expected.height()));
 
     auto* commands = Find<QComboBox>("combo_1061");
-    QTest::keyClick(commands, Qt::Key_Space);
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTest::keyClick(commands, Qt::Key_Down);
+    QTest::keyClick(commands, Qt::Key_Up);
     EXPECT_EQ(dialog().size(), QSize(918, 579));
     EXPECT_EQ(Button(k5)->geometry().topLeft(), QPoint(PlaceOf(k5)->left, PlaceOf(k5)->top));
 }
 
+TEST_F(WindowTest, a_border_drag_lays_out_the_controls_and_size_plus_continues_from_the_window) {
+    dialog().resize(1400, 600);
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("winSizeLast.x: 1400; winSizeLast.y: 600"));
+    const Rect expected = ScaleRect(*PlaceOf(1017), 1400 / 918.0, 600 / 579.0);
+    EXPECT_EQ(Find("list_lb2")->geometry(), QRect(expected.left, expected.top, expected.width(), expected.height()));
+    Click({kSizePlus});
+    EXPECT_EQ(dialog().size(), QSize(1009, 636));
+}
+
+TEST_F(WindowTest, top_layer_keeps_the_window_in_place_above_others) {
+    const QPoint position = dialog().pos();
+    QTest::mouseClick(Find<QCheckBox>("check_1096"), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(Find<QCheckBox>("check_1096")->isChecked());
+    EXPECT_TRUE(dialog().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(dialog().pos(), position);
+    QTest::mouseClick(Find<QCheckBox>("check_1096"), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(dialog().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(WindowTest, a_folder_command_hands_the_folder_to_the_desktop) {
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Open");
+    auto* commands = Find<QComboBox>("combo_1061");
+    commands->setCurrentIndex(9);
+    QTest::keyClick(commands, Qt::Key_Down);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(std::filesystem::path(desktop.urls.first().toLocalFile().toStdString()), folder_ / "_Exports");
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("'Open Exports Directory' was selected through combo-box 4."));
+}
+
 TEST_F(WindowTest, the_led_shows_the_mode_and_greys_while_another_window_is_active) {
+    dialog().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog()));
+    // Activity counts once it has lasted two ticks.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     QTest::keyClicks(InputField(), QStringLiteral("2+(3"));
     EXPECT_EQ(LedColour(), kBlue);
     QTest::keyClick(InputField(), Qt::Key_Return);
@@ -169,13 +223,44 @@ TEST_F(WindowTest, escape_leaves_without_saving) {
 }
 
 TEST_F(WindowTest, a_termination_signal_closes_the_window_as_the_close_box_does) {
-    TerminationSignals signals(&dialog());
-    QObject::connect(&signals, &TerminationSignals::terminationRequested, &dialog(), &QDialog::close);
+    TerminationSignals termination(&dialog());
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog(), &QDialog::close);
     Click({kPrecPlus});
     std::raise(SIGTERM);
     ASSERT_TRUE(WaitFor([&] { return !dialog().isVisible(); }));
     EXPECT_NE(SettingsFileText().find("Precision = 5\r\n"), std::string::npos) << SettingsFileText();
 }
 
+class SavedPlaceTest : public WindowTest {
+protected:
+    std::string StartSettings() const override {
+        return "Language = Deutsch\r\nStartPosition = 100,50\r\nStartSize = 1009,636\r\n";
+    }
+};
+
+TEST_F(SavedPlaceTest, the_saved_position_applies_at_the_first_show_and_the_saved_size_at_the_first_tick) {
+    EXPECT_EQ(dialog().pos(), QPoint(100, 50));
+    EXPECT_EQ(dialog().size(), QSize(1009, 636));
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("winSizeLast.x: 1009; winSizeLast.y: 636"));
+    EXPECT_EQ(Find<QLabel>("label_input")->text(), QStringLiteral("Eingabe:"));
+}
+
+class ImplausiblePlaceTest : public WindowTest {
+protected:
+    std::string StartSettings() const override {
+        return "Language = English\r\nStartPosition = -10,0\r\nStartSize = 1009,636\r\n";
+    }
+};
+
+TEST_F(ImplausiblePlaceTest, an_implausible_saved_position_starts_at_the_origin_in_the_original_size) {
+    EXPECT_EQ(dialog().pos(), QPoint(0, 0));
+    EXPECT_EQ(dialog().size(), QSize(918, 579));
+    EXPECT_EQ(LinesOf("list_lb1").value(0).mid(6),
+              QStringLiteral("The saved window position of the application is not plausible and will be corrected."));
+}
+
 }  // namespace
 }  // namespace corvala::testing
+
+#include "window_test.moc"
+
