@@ -13,8 +13,8 @@ constexpr int kLastRandomButton = 79;
 }  // namespace
 
 Appearance::Appearance(Surface& surface) : surface_(surface), ledColour_(kLedGreen) {
-    for (const ButtonSpec& spec : ButtonTable) {
-        normalColours_[static_cast<size_t>(spec.number)] = spec.normalColour.value_or(Rgb{255, 255, 255});
+    for (const ButtonSpec& button : ButtonTable) {
+        normalColours_[static_cast<size_t>(button.number)] = button.normalColour.value_or(Rgb{255, 255, 255});
     }
 }
 

@@ -147,7 +147,7 @@ const std::array<Rgb, kRandomPaletteSize> RandomPalette{{
 
 int ButtonNumberOfId(int controlId) {
     const auto button = std::find_if(ButtonTable.begin(), ButtonTable.end(),
-                                     [controlId](const ButtonSpec& spec) { return spec.controlId == controlId; });
+                                     [controlId](const ButtonSpec& button) { return button.controlId == controlId; });
     return button == ButtonTable.end() ? 0 : button->number;
 }
 
