@@ -15,7 +15,7 @@ echo "No window can be shown here, so this is the command-line mode of the same 
 echo
 echo "\$ $corvala --eval \"2 + 3 pow 2\""
 "$corvala" --eval "2 + 3 pow 2"
-echo "\$ $corvala --log --eval \"(1 + 2) * 3\""
-"$corvala" --log --eval "(1 + 2) * 3"
+echo "\$ $corvala --log --eval \"(3 + 4\""
+"$corvala" --log --eval "(3 + 4" || true
 echo
 "$corvala" --help
