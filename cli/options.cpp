@@ -103,7 +103,9 @@ ParseResult ParseArguments(const std::vector<std::string>& arguments) {
 const char* UsageText() {
     return "Usage: corvala [--eval FORMULA | --eval - | --script FILE] [options]\n"
            "\n"
-           "Without --eval or --script, corvala opens the calculator window.\n"
+           "Without --eval or --script, corvala opens the calculator window. The window also takes the\n"
+           "switches -Register and -Unregister (the automation server's registration on the session bus,\n"
+           "without a window) and -Embedding (serve automation clients as \"Calculator.Application\").\n"
            "\n"
            "  --eval FORMULA        evaluate FORMULA in a fresh calculator and print the result\n"
            "  --eval -              the same for every line of standard input\n"

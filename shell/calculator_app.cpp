@@ -1,11 +1,15 @@
 #include "shell/calculator_app.h"
 
 #include <QAbstractButton>
+#include <QDBusConnection>
 #include <QPixmap>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
+#include "shell/calculator_class_factory.h"
 #include "shell/calculator_dlg.h"
 #include "shell/font_families.h"
 #include "shell/termination_signals.h"
@@ -24,8 +28,17 @@ CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv
 
 int CCalculatorApp::InitInstance(const WindowOptions& options) {
     CCalculatorDlg dialog(std::filesystem::current_path());
+    const std::unique_ptr<CalculatorClassFactory> factory =
+        options.automation == AutomationSwitch::Server ? ServeAutomation() : nullptr;
     TerminationSignals termination(&dialog);
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog, &QDialog::close);
+    // Once the window is hidden for a client there is nothing left to close: the request ends the process.
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog, [&dialog] {
+        if (dialog.isHidden()) {
+            QCoreApplication::exit(0);
+        } else {
+            dialog.close();
+        }
+    });
     if (options.quitWhenShown) {
         // Queued, so the whole window has been painted and sent to the display. Nothing is saved on
         // this path, and skipping the teardown lets a measurement end at the first picture.
@@ -45,8 +58,24 @@ int CCalculatorApp::InitInstance(const WindowOptions& options) {
             });
         });
     }
+    // Closing the window and Escape both hide it, which ends the dialog's loop. While a client holds a
+    // proxy the process stays, until the last proxy's lock on the application goes.
     dialog.exec();
+    if (factory && factory->HoldsProxies()) {
+        exec();
+    }
     return 0;
+}
+
+// A server run that cannot serve still opens its window, as an ordinary start would.
+std::unique_ptr<CalculatorClassFactory> CCalculatorApp::ServeAutomation() {
+    QString error;
+    std::unique_ptr<CalculatorClassFactory> factory =
+        CalculatorClassFactory::Serve(QDBusConnection::sessionBus(), error);
+    if (!factory) {
+        std::fprintf(stderr, "corvala-window: not serving automation clients: %s\n", qPrintable(error));
+    }
+    return factory;
 }
 
 }  // namespace corvala

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
 
 #include "shell/window_options.h"
 
 namespace corvala {
+
+class CalculatorClassFactory;
 
 // The window program: prepares the process for Qt, then runs the calculator dialog until it closes.
 class CCalculatorApp final : public QApplication {
@@ -17,6 +20,9 @@ public:
 
     // Returns the process's exit status.
     int InitInstance(const WindowOptions& options);
+
+private:
+    static std::unique_ptr<CalculatorClassFactory> ServeAutomation();
 };
 
 }  // namespace corvala

@@ -214,9 +214,10 @@ void CCalculatorDlg::ApplyHover(const HoverTracker::Change& change) {
 }
 
 // Asleep, the window costs nothing; every event that a tick would have to follow wakes the timer.
+// Hidden while an automation client holds it, the window has nothing under the cursor to follow.
 bool CCalculatorDlg::MaySleep() const {
     return firstTickCounter_ > 0 && !calculator_.TickPending() && led_.Settled(isActiveWindow()) &&
-           hover_.hoverButton() == 0 && !frameGeometry().contains(QCursor::pos());
+           (isHidden() || (hover_.hoverButton() == 0 && !frameGeometry().contains(QCursor::pos())));
 }
 
 }  // namespace corvala

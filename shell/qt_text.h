@@ -2,15 +2,20 @@
 
 #include <QColor>
 #include <QString>
+#include <string_view>
 
 #include "engine/text.h"
 #include "results/colour.h"
 
-// The core's UTF-16 text and colours as Qt holds them; both conversions are lossless.
+// The core's UTF-16 text, the shell's UTF-8 names and colours as Qt holds them; all lossless.
 namespace corvala {
 
 inline QString ToQString(TextView text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+inline QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 inline Text ToText(const QString& text) { return Text(reinterpret_cast<const char16_t*>(text.utf16()), text.size()); }

@@ -6,7 +6,12 @@
 
 namespace corvala {
 
-// Switches of the window program that only scripts use: they are not in the usage text.
+// The registration switches: "Embedding" and "Automation" make a server run, "Register" and
+// "Regserver" write the registration, "Unregister" and "Unregserver" remove it.
+enum class AutomationSwitch { None, Server, Register, Unregister };
+
+// Switches of the window program: the registration switches, and those that only scripts use (they
+// are not in the usage text).
 struct WindowOptions {
     // Leave right after the window has been painted for the first time (start-up measurements).
     bool quitWhenShown = false;
@@ -14,9 +19,11 @@ struct WindowOptions {
     std::vector<int> clicks;
     // Save a picture of the window after the clicks and leave.
     std::optional<std::string> screenshotFile;
+    AutomationSwitch automation = AutomationSwitch::None;
 };
 
-// Unknown arguments are left alone: they belong to the toolkit or to the automation switches.
+// Unknown arguments are left alone: they belong to the toolkit. The registration switches are taken in
+// any case after "-", "--" or "/"; a server switch wins, otherwise the last registration switch counts.
 WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments);
 
 }  // namespace corvala

@@ -1,0 +1,89 @@
+#include "shell/calculator_class_factory.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+#include "shell/automation_names.h"
+#include "shell/qt_text.h"
+
+namespace corvala {
+
+CalculatorClassFactory::CalculatorClassFactory(const QDBusConnection& bus) : bus_(bus) {
+    clients_.setConnection(bus);
+    clients_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    connect(&clients_, &QDBusServiceWatcher::serviceUnregistered, this,
+            &CalculatorClassFactory::ReleaseAllOf);
+}
+
+std::unique_ptr<CalculatorClassFactory> CalculatorClassFactory::Serve(const QDBusConnection& bus,
+                                                                      QString& error) {
+    if (!bus.isConnected()) {
+        error = QStringLiteral("no session bus: ") + bus.lastError().message();
+        return nullptr;
+    }
+    std::unique_ptr<CalculatorClassFactory> factory(new CalculatorClassFactory(bus));
+    // The object first: the bus hands over calls that wait for the name as soon as the name is taken.
+    if (!factory->bus_.registerObject(ToQString(kFactoryPath), factory.get(),
+                                      QDBusConnection::ExportScriptableSlots)) {
+        error = QStringLiteral("the object path is taken");
+        return nullptr;
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus.interface()->registerService(ToQString(kServiceName), QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
+        error = reply.isValid() ? QStringLiteral("another process serves %1").arg(ToQString(kServiceName))
+                                : reply.error().message();
+        return nullptr;
+    }
+    return factory;
+}
+
+CalculatorClassFactory::~CalculatorClassFactory() {
+    while (!proxies_.empty()) {
+        Drop(proxies_.begin());
+    }
+    bus_.unregisterObject(ToQString(kFactoryPath));
+}
+
+QDBusObjectPath CalculatorClassFactory::CreateInstance() {
+    const QString client = message().service();
+    const QString path = QStringLiteral("%1/%2").arg(ToQString(kInstancesPath)).arg(++proxiesCreated_);
+    auto proxy = std::make_unique<CCalculatorDlgAutoProxy>(client);
+    if (!bus_.registerVirtualObject(path, proxy.get(), QDBusConnection::SingleNode)) {
+        sendErrorReply(QDBusError::Failed, QStringLiteral("The proxy could not be created."));
+        return {};
+    }
+    proxies_.emplace(path, std::move(proxy));
+    // Watched until it leaves the bus, even after it released its proxies: a client is watched once.
+    clients_.addWatchedService(client);
+    // A client that left before this call was served would never be seen leaving.
+    if (!bus_.interface()->isServiceRegistered(client)) {
+        ReleaseAllOf(client);
+    }
+    return QDBusObjectPath(path);
+}
+
+void CalculatorClassFactory::Release(const QDBusObjectPath& instance) {
+    const auto proxy = proxies_.find(instance.path());
+    if (proxy == proxies_.end() || proxy->second->client() != message().service()) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The caller holds no proxy of this path."));
+        return;
+    }
+    Drop(proxy);
+}
+
+void CalculatorClassFactory::ReleaseAllOf(const QString& client) {
+    clients_.removeWatchedService(client);
+    for (auto proxy = proxies_.begin(); proxy != proxies_.end();) {
+        proxy = proxy->second->client() == client ? Drop(proxy) : std::next(proxy);
+    }
+}
+
+// Off the bus first, so that no call reaches a proxy that is gone.
+CalculatorClassFactory::Proxies::iterator CalculatorClassFactory::Drop(Proxies::iterator proxy) {
+    bus_.unregisterObject(proxy->first);
+    return proxies_.erase(proxy);
+}
+
+}  // namespace corvala

@@ -1,0 +1,96 @@
+#include "shell/registration.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "shell/automation_names.h"
+#include "shell/no_follow_folder.h"
+
+namespace corvala {
+
+namespace {
+
+const std::filesystem::path kServicesFolder = "dbus-1/services";
+const std::filesystem::path kInterfacesFolder = "dbus-1/interfaces";
+
+std::string ActivationName() {
+    return std::string(kServiceName) + ".service";
+}
+
+std::string DescriptionName() {
+    return std::string(kInterfaceName) + ".xml";
+}
+
+constexpr std::string_view kPlainPathCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._+-";
+
+// The bus reads Exec in two layers: the key file's escapes first (a backslash is doubled), then a split
+// like a shell's, in which single quotes keep the path in one piece. Control characters cannot stand there.
+std::optional<std::string> ExecWord(const std::string& path) {
+    if (path.find_first_not_of(kPlainPathCharacters) == std::string::npos) {
+        return path;
+    }
+    std::string word = "'";
+    for (const char c : path) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return std::nullopt;
+        }
+        word += c == '\'' ? R"('\\'')" : c == '\\' ? R"(\\)" : std::string(1, c);
+    }
+    return word + "'";
+}
+
+}  // namespace
+
+bool Register(const std::filesystem::path& dataFolder, const std::filesystem::path& program,
+              std::string& error) {
+    const std::optional<std::string> exec = ExecWord(program.string());
+    if (!exec || !program.is_absolute()) {
+        error = "the program's path cannot be started by the bus: " + program.string();
+        return false;
+    }
+    const std::string activation =
+        "[D-BUS Service]\nName=" + std::string(kServiceName) + "\nExec=" + *exec + " -Embedding\n";
+    std::optional<NoFollowFolder> services = NoFollowFolder::Open(dataFolder, kServicesFolder, true, error);
+    if (!services) {
+        return false;
+    }
+    std::optional<NoFollowFolder> interfaces =
+        NoFollowFolder::Open(dataFolder, kInterfacesFolder, true, error);
+    return interfaces && interfaces->WriteFile(DescriptionName(), CalculatorDescriptionXml(), error) &&
+           services->WriteFile(ActivationName(), activation, error);
+}
+
+bool Unregister(const std::filesystem::path& dataFolder, std::string& error) {
+    error.clear();
+    const std::optional<NoFollowFolder> services =
+        NoFollowFolder::Open(dataFolder, kServicesFolder, false, error);
+    if (!error.empty() || (services && !services->RemoveFile(ActivationName(), error))) {
+        return false;
+    }
+    const std::optional<NoFollowFolder> interfaces =
+        NoFollowFolder::Open(dataFolder, kInterfacesFolder, false, error);
+    return error.empty() && (!interfaces || interfaces->RemoveFile(DescriptionName(), error));
+}
+
+std::filesystem::path UserDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+        return dataHome;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        const passwd* user = getpwuid(getuid());
+        home = user != nullptr ? user->pw_dir : nullptr;
+    }
+    if (home == nullptr || !std::filesystem::path(home).is_absolute()) {
+        return {};
+    }
+    return std::filesystem::path(home) / ".local/share";
+}
+
+}  // namespace corvala

@@ -1,0 +1,233 @@
+#include <sys/stat.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QMap>
+#include <QXmlStreamReader>
+#include <fstream>
+#include <sstream>
+
+#include "automation_fixture.h"
+
+namespace corvala::testing {
+namespace {
+
+// The ids clients may have recorded: they must never change.
+const QMap<QString, QString> kIds = {
+    {QStringLiteral("Calculator.Application.InterfaceId"),
+     QStringLiteral("{4C69DF4F-9E70-4AED-A801-E7625CAD4964}")},
+    {QStringLiteral("Calculator.Application.ClassId"),
+     QStringLiteral("{575349D0-6EA6-4EA5-AC9B-1321C97B03B7}")},
+    {QStringLiteral("Calculator.Application.TypeLibrary"), QStringLiteral("Calculator")},
+    {QStringLiteral("Calculator.Application.TypeLibraryId"),
+     QStringLiteral("{113CE4DA-B64C-4B7E-8487-E878CDA5D95E}")},
+};
+
+struct InterfaceDescription {
+    bool found = false;
+    QStringList members;
+    QMap<QString, QString> annotations;
+};
+
+InterfaceDescription Describe(const QString& introspection) {
+    InterfaceDescription description;
+    QXmlStreamReader reader(introspection);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == u"interface" &&
+            reader.attributes().value(QLatin1StringView("name")) == kInterface) {
+            description.found = true;
+            while (reader.readNextStartElement()) {
+                if (reader.name() == u"annotation") {
+                    description.annotations.insert(
+                        reader.attributes().value(QLatin1StringView("name")).toString(),
+                        reader.attributes().value(QLatin1StringView("value")).toString());
+                } else {
+                    description.members << reader.name().toString();
+                }
+                reader.skipCurrentElement();
+            }
+        } else if (reader.name() != u"node") {
+            reader.skipCurrentElement();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return description;
+}
+
+void ExpectMemberlessICalculator(const QString& introspection) {
+    const InterfaceDescription description = Describe(introspection);
+    EXPECT_TRUE(description.found) << introspection.toStdString();
+    EXPECT_TRUE(description.members.isEmpty()) << description.members.join(u' ').toStdString();
+    EXPECT_EQ(description.annotations, kIds);
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+unsigned Mode(const std::filesystem::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+QDBusMessage Call(const QString& service, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatienceMs);
+}
+
+// Addressed to the calculator's unique name: once it had ended, the service name would start another.
+QDBusMessage CallFactory(const QString& service, const QString& method, const QVariantList& arguments = {}) {
+    return Call(service, kFactoryPath, kFactoryInterface, method, arguments);
+}
+
+// Without a platform Qt would abort: a registration run that passes never tried to open a window.
+const QStringList kNoDisplay = {QStringLiteral("QT_QPA_PLATFORM=none")};
+
+class ServerTest : public AutomationTest {
+protected:
+    // A settings file that the calculator will rewrite in full when its window is closed.
+    void SetUp() override {
+        AutomationTest::SetUp();
+        std::filesystem::create_directory(workFolder_ / "_Settings");
+        std::ofstream(workFolder_ / "_Settings" / "Settings.txt", std::ios::binary)
+            << "Language = English\r\nPrecision = 7\r\n";
+        const RunResult registered = RunWindow({QStringLiteral("-Register")}, kNoDisplay);
+        ASSERT_EQ(registered.exitCode, 0) << registered.err;
+    }
+    bool SettingsWritten() const { return SettingsText().find("StartSize = ") != std::string::npos; }
+};
+
+TEST_F(AutomationTest,
+       register_writes_the_activation_file_and_the_description_and_unregister_removes_only_them) {
+    const std::filesystem::path services = dataFolder_ / "dbus-1" / "services";
+    const std::filesystem::path interfaces = dataFolder_ / "dbus-1" / "interfaces";
+    std::filesystem::create_directories(services);
+    std::ofstream(services / "Other.Program.service")
+        << "[D-BUS Service]\nName=Other.Program\nExec=/bin/true\n";
+
+    const RunResult registered = RunWindow({QStringLiteral("/RegServer")}, kNoDisplay);
+    ASSERT_EQ(registered.exitCode, 0) << registered.err;
+    const std::filesystem::path activation = services / "Calculator.Application.service";
+    const std::filesystem::path description = interfaces / "Calculator.Application.ICalculator.xml";
+    EXPECT_EQ(FileText(activation),
+              "[D-BUS Service]\nName=Calculator.Application\nExec=" + program_.string() + " -Embedding\n");
+    ExpectMemberlessICalculator(QString::fromStdString(FileText(description)));
+    EXPECT_EQ(Mode(activation), 0644u);
+    EXPECT_EQ(Mode(description), 0644u);
+    EXPECT_EQ(Mode(interfaces), 0755u);
+
+    const RunResult unregistered = RunWindow({QStringLiteral("--UNREGISTER")}, kNoDisplay);
+    ASSERT_EQ(unregistered.exitCode, 0) << unregistered.err;
+    EXPECT_FALSE(std::filesystem::exists(activation));
+    EXPECT_FALSE(std::filesystem::exists(description));
+    EXPECT_TRUE(std::filesystem::exists(services / "Other.Program.service"));
+    EXPECT_TRUE(std::filesystem::is_directory(interfaces));
+}
+
+TEST_F(AutomationTest, a_symlinked_services_folder_is_refused_and_an_ordinary_start_opens_its_window_anyway) {
+    const std::filesystem::path elsewhere = workFolder_ / "elsewhere";
+    std::filesystem::create_directories(dataFolder_ / "dbus-1");
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory_symlink(elsewhere, dataFolder_ / "dbus-1" / "services");
+
+    const RunResult refused = RunWindow({QStringLiteral("-regserver")}, kNoDisplay);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("symbolic link"), std::string::npos) << refused.err;
+    const RunResult ordinary = RunWindow({QStringLiteral("--quit-when-shown")});
+    EXPECT_EQ(ordinary.exitCode, 0) << ordinary.err;
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder_ / "dbus-1" / "interfaces"));
+}
+
+TEST_F(AutomationTest, the_bus_starts_the_program_from_a_folder_whose_name_needs_quoting) {
+    const std::filesystem::path folder = workFolder_ / "it's a \\ folder";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(program_, folder / "corvala-window");
+    const RunResult registered = Run(folder / "corvala-window", {QStringLiteral("-Register")}, kNoDisplay);
+    ASSERT_EQ(registered.exitCode, 0) << registered.err;
+
+    ASSERT_FALSE(StartHolder().isEmpty());
+    const pid_t pid = ServerPid();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe"),
+              folder / "corvala-window");
+}
+
+TEST_F(ServerTest, a_client_call_starts_the_calculator_which_a_close_only_hides_until_the_client_dies) {
+    const QString proxy = StartHolder();
+    ASSERT_TRUE(proxy.startsWith(kFactoryPath + u'/')) << proxy.toStdString();
+    const QString server = ServerName();
+    const pid_t pid = ServerPid();
+    ASSERT_GT(pid, 0);
+    const QDBusMessage introspection = Call(
+        server, proxy, QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    ExpectMemberlessICalculator(introspection.arguments().value(0).toString());
+    EXPECT_EQ(Call(server, proxy, kInterface, QStringLiteral("Quit")).errorName(),
+              QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
+
+    // The name is never taken from its owner: a second server run opens an ordinary window.
+    const RunResult second = RunWindow({QStringLiteral("-AUTOMATION"), QStringLiteral("--quit-when-shown")});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_NE(second.err.find("not serving automation clients"), std::string::npos) << second.err;
+    EXPECT_EQ(ServerName(), server);
+
+    SendTermination();
+    ASSERT_TRUE(WaitFor([this] { return SettingsWritten(); })) << SettingsText();
+    EXPECT_TRUE(Serves(server));
+
+    KillHolder();
+    EXPECT_TRUE(WaitFor([pid] { return Ended(pid); }));
+    EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value());
+}
+
+TEST_F(ServerTest, only_its_holder_releases_a_proxy_and_the_last_release_ends_the_hidden_calculator) {
+    const QString held = StartHolder();
+    const QString server = ServerName();
+    const pid_t pid = ServerPid();
+    ASSERT_GT(pid, 0);
+    const QDBusMessage created = CallFactory(server, QStringLiteral("CreateInstance"));
+    const QString own = created.arguments().value(0).value<QDBusObjectPath>().path();
+    ASSERT_TRUE(own.startsWith(kFactoryPath + u'/')) << created.errorMessage().toStdString();
+    EXPECT_NE(own, held);
+    EXPECT_EQ(CallFactory(server, QStringLiteral("Release"), {QVariant::fromValue(QDBusObjectPath(held))})
+                  .errorName(),
+              QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+
+    SendTermination();
+    ASSERT_TRUE(WaitFor([this] { return SettingsWritten(); })) << SettingsText();
+    KillHolder();
+    // Once the server has seen the holder go, the proxy it held is gone and this test's own is not.
+    const auto exists = [&server](const QString& proxy) {
+        return Call(server, proxy, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                    QStringLiteral("Introspect"))
+                   .type() == QDBusMessage::ReplyMessage;
+    };
+    ASSERT_TRUE(WaitFor([&] { return !exists(held); }));
+    EXPECT_TRUE(exists(own));
+    EXPECT_TRUE(Serves(server));
+
+    EXPECT_EQ(
+        CallFactory(server, QStringLiteral("Release"), {QVariant::fromValue(QDBusObjectPath(own))}).type(),
+        QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(WaitFor([pid] { return Ended(pid); }));
+}
+
+TEST_F(ServerTest, a_termination_request_to_the_hidden_calculator_ends_it_while_a_client_holds_it) {
+    ASSERT_FALSE(StartHolder().isEmpty());
+    const pid_t pid = ServerPid();
+    ASSERT_GT(pid, 0);
+    SendTermination();
+    ASSERT_TRUE(WaitFor([this] { return SettingsWritten(); })) << SettingsText();
+    SendTermination();
+    EXPECT_TRUE(WaitFor([pid] { return Ended(pid); }));
+}
+
+}  // namespace
+}  // namespace corvala::testing
