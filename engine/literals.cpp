@@ -102,15 +102,20 @@ double DecimalNumber(TextView text) {
 
 }  // namespace
 
-double NamedValue(TextView text, const EngineHost& host) {
-    TextView name = Trim(text);
-    const std::size_t underscore = name.find(u'_');
-    if (underscore != TextView::npos && Contains(name.substr(underscore + 1), u"rc")) {
-        name = name.substr(underscore + 1);
-        while (!name.empty() && name.back() == u'.') {
-            name.remove_suffix(1);
-        }
+TextView RegisterTokenName(TextView token) {
+    const std::size_t underscore = token.find(u'_');
+    if (underscore == TextView::npos || !Contains(token.substr(underscore + 1), u"rc")) {
+        return token;
     }
+    TextView name = token.substr(underscore + 1);
+    while (!name.empty() && name.back() == u'.') {
+        name.remove_suffix(1);
+    }
+    return name;
+}
+
+double NamedValue(TextView text, const EngineHost& host) {
+    const TextView name = RegisterTokenName(Trim(text));
     if (name == u"Pi") {
         return StoredPi;
     }

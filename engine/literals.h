@@ -29,6 +29,10 @@ struct DigitResult {
     bool ok() const { return fault == DigitFault::None; }
 };
 
+// What a name lookup judges: a register token ("label_rca1", "123.4..._rcl2") reduced to the register
+// name after its underscore, without trailing full stops; any other text as it stands.
+TextView RegisterTokenName(TextView token);
+
 // The value of a name or token, or NoValue. A register token ("label_rca1") is reduced to its register name.
 double NamedValue(TextView text, const EngineHost& host);
 

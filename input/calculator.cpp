@@ -67,8 +67,8 @@ void Calculator::Click(int id) {
         case kBar: editing_.ToggleScrollbar(); return;
         case kCopyFormula: editing_.CopyFormula(); return;
         case kCopyResult: editing_.CopyResult(); return;
-        case kPrecMinus: display_.DecreasePrecision(); return;
-        case kPrecPlus: display_.IncreasePrecision(); return;
+        case kPrecMinus: display_.StepPrecision(false); return;
+        case kPrecPlus: display_.StepPrecision(true); return;
         case kNumberBase: display_.CycleNumberBase(); return;
         case kClearLB1: logCommands_.ClearLB1(); return;
         case kClearLB2: logCommands_.ClearLB2(); return;

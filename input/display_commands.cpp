@@ -12,31 +12,16 @@ void DisplayCommands::RedisplayResult() {
     }
 }
 
-void DisplayCommands::DecreasePrecision() {
+void DisplayCommands::StepPrecision(bool up) {
     int& precision = p_.display.precision;
-    if (precision <= kMinPrecision) {
-        p_.log.AppendToLB1(p_.catalogue.General(10));
-        precision = kMinPrecision;
+    if (up ? precision >= kMaxPrecision : precision <= kMinPrecision) {
+        p_.log.AppendToLB1(p_.catalogue.General(up ? 11 : 10));
+        precision = up ? kMaxPrecision : kMinPrecision;
     } else {
-        --precision;
-        p_.log.AppendToLB1(p_.catalogue.General(8) + FormatInteger(precision));
+        precision += up ? 1 : -1;
+        p_.log.AppendToLB1(p_.catalogue.General(up ? 9 : 8) + FormatInteger(precision));
     }
-    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kPrecMinus));
-    if (p_.display.numberBase == NumberBase::Decimal && !p_.resultField.SelectedLine().empty()) {
-        RedisplayResult();
-    }
-}
-
-void DisplayCommands::IncreasePrecision() {
-    int& precision = p_.display.precision;
-    if (precision >= kMaxPrecision) {
-        p_.log.AppendToLB1(p_.catalogue.General(11));
-        precision = kMaxPrecision;
-    } else {
-        ++precision;
-        p_.log.AppendToLB1(p_.catalogue.General(9) + FormatInteger(precision));
-    }
-    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kPrecPlus));
+    p_.appearance.ClickAppearance(ButtonNumberOfId(up ? control::kPrecPlus : control::kPrecMinus));
     if (p_.display.numberBase == NumberBase::Decimal && !p_.resultField.SelectedLine().empty()) {
         RedisplayResult();
     }

@@ -9,8 +9,8 @@ class DisplayCommands {
 public:
     explicit DisplayCommands(CoreParts& parts) : p_(parts) {}
 
-    void DecreasePrecision();
-    void IncreasePrecision();
+    // prec+ (up) and prec-, with their bound notices at 20 and 1.
+    void StepPrecision(bool up);
     void CycleNumberBase();
     // "Set Maximum Precision" (20) and "Set Minimum Precision" (1).
     void SetPrecision(int precision);

@@ -14,11 +14,15 @@ Text FieldAccess::Read(bool convertNames) const {
 void FieldAccess::Write(const Text& text, int caret) {
     field_.SetText(ToDisplayForms(text));
     field_.Focus();
-    const int position = caret == kCaretAtEnd ? std::numeric_limits<int>::max() : caret;
-    field_.SetSelection(position, position);
+    if (caret == kCaretAtEnd) {
+        MoveCaretToEnd();
+    } else {
+        field_.SetSelection(caret, caret);
+    }
 }
 
 void FieldAccess::MoveCaretToEnd() {
+    // The field clamps a position beyond its text to the end.
     constexpr int kEnd = std::numeric_limits<int>::max();
     field_.SetSelection(kEnd, kEnd);
 }

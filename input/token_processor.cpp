@@ -42,22 +42,6 @@ bool IsFunctionLikeName(TextView name) {
     return IsOneArgFunction(name) || IsConversion(name) || std::find(first, last, name) != last;
 }
 
-// A register token ("12_rcl2", "123.4..._rca1") is judged by the register name after its underscore.
-Text JudgedName(const Text& token) {
-    const size_t underscore = token.find(u'_');
-    if (underscore == Text::npos) {
-        return token;
-    }
-    Text after = token.substr(underscore + 1);
-    if (!Contains(after, u"rc")) {
-        return token;
-    }
-    while (!after.empty() && after.back() == u'.') {
-        after.pop_back();
-    }
-    return after;
-}
-
 // The operator as the keypad writes it, blank before and blank or end after, so that the sign of a
 // negative first number is not taken for it; a typed operator without blanks is still found.
 size_t FindOperatorWord(TextView text, TextView op) {
@@ -105,7 +89,7 @@ TokenProcessor::TokenClass TokenProcessor::Classify(const Text& token, TextView 
     if (token == u")") {
         return TokenClass::CloseBracket;
     }
-    if (IsFunctionLikeName(JudgedName(token))) {
+    if (IsFunctionLikeName(RegisterTokenName(token))) {
         return TokenClass::FunctionLike;
     }
     if (IsTwoArgOperator(token)) {
@@ -153,7 +137,7 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
     p_.field.Write(text);
     s.previousInput = text;
 
-    if (!token.empty() && Contains(u"()", token)) {
+    if (!token.empty() && Contains(BracketChars, token)) {
         ++s.formulaModeCounter;
         p_.conditions.Report(3, Text());
         return;
