@@ -71,7 +71,7 @@ void BM_CalculatorPasteAndReturn(benchmark::State& state) {
         calculator.KeyDown(86, false);
         platform.inputField.Paste(formula);
         calculator.KeyDown(13, false);
-        benchmark::DoNotOptimize(calculator.parts().state.lastResult);
+        benchmark::DoNotOptimize(calculator.lastResult());
     }
 }
 BENCHMARK(BM_CalculatorPasteAndReturn)->Arg(1)->Arg(2)->Arg(3)->Arg(100)->Arg(30000)->Unit(benchmark::kMicrosecond);
@@ -87,7 +87,7 @@ void BM_LongSession(benchmark::State& state) {
         platform.inputField.Paste(formula);
         calculator.KeyDown(13, false);
     }
-    state.counters["lb2_lines"] = static_cast<double>(calculator.parts().log.lb2.size());
+    state.counters["lb2_lines"] = static_cast<double>(calculator.lb2Lines().size());
 }
 BENCHMARK(BM_LongSession)->Unit(benchmark::kMicrosecond);
 

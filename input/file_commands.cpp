@@ -23,7 +23,7 @@ Text AllLines(const LineLog& log) {
 
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
     std::filesystem::path path =
-        p_.folders.exports / (ToUtf8(ExportTimestamp(p_.platform.clock.Now())) + ToUtf8(fileName));
+        folders_.exports / (ToUtf8(ExportTimestamp(clock_.Now())) + ToUtf8(fileName));
     if (WriteUnicodeTextFile(path, content) != 0) {
         return std::nullopt;
     }
@@ -31,49 +31,49 @@ std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName
 }
 
 void FileCommands::ExportListBox(bool lb1) {
-    p_.log.AppendClickNotice(lb1 ? u"'Save LB1 to File'" : u"'Save-LB2-to-File'");
+    log_.AppendClickNotice(lb1 ? u"'Save LB1 to File'" : u"'Save-LB2-to-File'");
     Text content;
     if (!lb1) {
-        const Text formula = p_.field.Read(false);
+        const Text formula = field_.Read(false);
         if (!formula.empty()) {
             content = u"Formula, which was input by the User: \n" + formula + u"\n\n";
         }
     }
-    content += AllLines(lb1 ? p_.log.lb1 : p_.log.lb2);
+    content += AllLines(lb1 ? log_.lb1 : log_.lb2);
     const auto path = WriteExport(lb1 ? u" Listbox-1-Content.txt" : u" Listbox-2-Content.txt", content);
     if (!path) {
         return;
     }
-    p_.platform.desktop.OpenFile(*path);
-    const Text notice = p_.catalogue.General(40) + PathText(*path);
+    desktop_.OpenFile(*path);
+    const Text notice = catalogue_.General(40) + PathText(*path);
     if (lb1) {
-        p_.log.AppendToLB1(notice);
+        log_.AppendToLB1(notice);
     } else {
-        p_.log.AppendToLB2(notice);
+        log_.AppendToLB2(notice);
     }
 }
 
 void FileCommands::ExportAll() {
-    p_.log.AppendClickNotice(u"'Save All'");
+    log_.AppendClickNotice(u"'Save All'");
     Text content;
-    const Text formula = p_.field.Read(false);
+    const Text formula = field_.Read(false);
     if (!formula.empty()) {
         content = u"Formula, which was input by the User: \n" + formula + u"\n\n";
     }
-    content += u"The result was:\n" + p_.resultField.SelectedLine() + u"\n\n";
-    content += u"Content of the right Listbox: \n" + AllLines(p_.log.lb2);
-    content += u"\nContent of the left Listbox:\n" + AllLines(p_.log.lb1);
+    content += u"The result was:\n" + resultField_.SelectedLine() + u"\n\n";
+    content += u"Content of the right Listbox: \n" + AllLines(log_.lb2);
+    content += u"\nContent of the left Listbox:\n" + AllLines(log_.lb1);
     const auto path = WriteExport(u" Listbox-All-Content.txt", content);
     if (!path) {
         return;
     }
-    p_.platform.desktop.OpenFile(*path);
-    p_.log.AppendToLB2(p_.catalogue.General(40) + PathText(*path));
+    desktop_.OpenFile(*path);
+    log_.AppendToLB2(catalogue_.General(40) + PathText(*path));
 }
 
 void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
     Text content;
-    for (const ExecutedCalculation& calculation : p_.record.executedCalculations()) {
+    for (const ExecutedCalculation& calculation : record_.executedCalculations()) {
         content += calculation.formula + u" = " + calculation.result + u"\n";
     }
     const auto path = WriteExport(u" Executed-User-Calculations.txt", content);
@@ -81,55 +81,55 @@ void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
         return;
     }
     if (openAfterwards) {
-        p_.platform.desktop.OpenFile(*path);
+        desktop_.OpenFile(*path);
     }
-    p_.log.AppendToLB1(p_.catalogue.General(40) + PathText(*path));
+    log_.AppendToLB1(catalogue_.General(40) + PathText(*path));
 }
 
 void FileCommands::ClearExportsFolder() {
-    for (const Text& name : ListFolder(p_.folders.exports, u".*")) {
+    for (const Text& name : ListFolder(folders_.exports, u".*")) {
         std::error_code error;
-        std::filesystem::remove(p_.folders.exports / ToUtf8(name), error);
+        std::filesystem::remove(folders_.exports / ToUtf8(name), error);
     }
 }
 
 int FileCommands::PurgeOutdatedExports() {
-    const CivilDate today = p_.platform.clock.Today();
+    const CivilDate today = clock_.Today();
     int deleted = 0;
-    for (const Text& name : ListFolder(p_.folders.exports, u".txt")) {
+    for (const Text& name : ListFolder(folders_.exports, u".txt")) {
         if (!IsOutdatedExport(name, today)) {
             continue;
         }
         std::error_code error;
-        if (std::filesystem::remove(p_.folders.exports / ToUtf8(name), error)) {
+        if (std::filesystem::remove(folders_.exports / ToUtf8(name), error)) {
             ++deleted;
         } else {
-            p_.log.AppendToLB1(p_.catalogue.General(33) + name + u". " + p_.catalogue.General(34) +
+            log_.AppendToLB1(catalogue_.General(33) + name + u". " + catalogue_.General(34) +
                                FormatInteger(error.value()) + u".");
         }
     }
     if (deleted > 0) {
-        p_.log.AppendToLB1(p_.catalogue.General(35) + FormatInteger(deleted));
+        log_.AppendToLB1(catalogue_.General(35) + FormatInteger(deleted));
     }
     return deleted;
 }
 
 void FileCommands::OpenFolder(FolderKind kind) {
     switch (kind) {
-        case FolderKind::Base: p_.platform.desktop.OpenFolder(p_.folders.base); return;
-        case FolderKind::Help: p_.platform.desktop.OpenFolder(p_.folders.help); return;
-        case FolderKind::Settings: p_.platform.desktop.OpenFolder(p_.folders.settings); return;
-        case FolderKind::Exports: p_.platform.desktop.OpenFolder(p_.folders.exports); return;
+        case FolderKind::Base: desktop_.OpenFolder(folders_.base); return;
+        case FolderKind::Help: desktop_.OpenFolder(folders_.help); return;
+        case FolderKind::Settings: desktop_.OpenFolder(folders_.settings); return;
+        case FolderKind::Exports: desktop_.OpenFolder(folders_.exports); return;
     }
 }
 
 void FileCommands::OpenManual(bool german) {
-    const std::filesystem::path manual = german ? p_.folders.germanManual() : p_.folders.englishManual();
+    const std::filesystem::path manual = german ? folders_.germanManual() : folders_.englishManual();
     std::error_code error;
     // A desktop may report success even when nothing opens, so a missing manual is caught here.
-    const bool opened = std::filesystem::is_regular_file(manual, error) && p_.platform.desktop.OpenFile(manual);
+    const bool opened = std::filesystem::is_regular_file(manual, error) && desktop_.OpenFile(manual);
     if (!opened) {
-        p_.log.AppendToLB1(p_.catalogue.General(german ? 27 : 26));
+        log_.AppendToLB1(catalogue_.General(german ? 27 : 26));
     }
 }
 

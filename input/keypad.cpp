@@ -16,27 +16,27 @@ constexpr std::uint64_t kBracketDelayTicks = 10;
 }  // namespace
 
 void Keypad::Press(const KeypadKey& key) {
-    p_.log.AppendClickNotice(key.logName);
-    p_.appearance.ClickAppearance(key.buttonNumber);
+    log_.AppendClickNotice(key.logName);
+    appearance_.ClickAppearance(key.buttonNumber);
     tokens_.ProcessButtonToken(Text(key.token));
 }
 
 void Keypad::Enter() {
-    p_.log.AppendToLB1(p_.catalogue.General(15));
-    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kEnter));
-    p_.record.Arm(p_.tickCount);
+    log_.AppendToLB1(catalogue_.General(15));
+    appearance_.ClickAppearance(ButtonNumberOfId(control::kEnter));
+    record_.Arm(ticks_.value());
     tokens_.ProcessButtonToken(u"ENTER");
 }
 
 void Keypad::Equals() {
-    p_.log.AppendClickNotice(u"'='");
-    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kEquals));
-    p_.record.Arm(p_.tickCount);
+    log_.AppendClickNotice(u"'='");
+    appearance_.ClickAppearance(ButtonNumberOfId(control::kEquals));
+    record_.Arm(ticks_.value());
     tokens_.ProcessButtonToken(u"=");
 }
 
 void Keypad::BracketClicked(bool open) {
-    (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = p_.tickCount + kBracketDelayTicks;
+    (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = ticks_.value() + kBracketDelayTicks;
 }
 
 void Keypad::BracketDoubleClicked(bool open) {
@@ -54,37 +54,37 @@ void Keypad::RunDeferredActions(std::uint64_t tickCount) {
 }
 
 void Keypad::RunDeferredBracket(bool open) {
-    p_.appearance.ClickAppearance(ButtonNumberOfId(open ? control::kOpenBracket : control::kCloseBracket));
+    appearance_.ClickAppearance(ButtonNumberOfId(open ? control::kOpenBracket : control::kCloseBracket));
     (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = 0;
     const TextView logName = open ? u"'('" : u"')'";
     if (!bracketDoubleClicked_) {
-        p_.log.AppendClickNotice(logName);
+        log_.AppendClickNotice(logName);
         tokens_.ProcessButtonToken(open ? u"(" : u")");
         return;
     }
     bracketDoubleClicked_ = false;
-    p_.log.AppendToLB1(p_.catalogue.DoubleClickNotice(logName));
+    log_.AppendToLB1(catalogue_.DoubleClickNotice(logName));
     WrapInputInBrackets();
 }
 
 void Keypad::WrapInputInBrackets() {
-    const Text text = p_.field.Read(true);
+    const Text text = field_.Read(true);
     const auto opening = std::count(text.begin(), text.end(), u'(') + 1;
     const auto closing = std::count(text.begin(), text.end(), u')') + 1;
     Text wrapped = NormaliseFormula(u"(" + text + u")");
     wrapped += u' ';
-    p_.state.lastFormulaText = wrapped;
-    p_.field.Write(wrapped);
+    state_.lastFormulaText = wrapped;
+    field_.Write(wrapped);
     if (opening != closing) {
-        p_.log.AppendToLB1(p_.catalogue.General(30) + u"(" + FormatInteger(opening) + u"/" + FormatInteger(closing) +
+        log_.AppendToLB1(catalogue_.General(30) + u"(" + FormatInteger(opening) + u"/" + FormatInteger(closing) +
                            u").");
     }
 }
 
 bool Keypad::KeyDown(int keyCode, bool shift) {
-    ++p_.state.formulaModeCounter;
-    if (p_.state.formulaModeCounter == 1) {
-        p_.conditions.Report(0, Text());
+    ++state_.formulaModeCounter;
+    if (state_.formulaModeCounter == 1) {
+        conditions_.Report(0, Text());
     }
     if (keyCode == kKeyReturn) {
         Enter();
@@ -92,8 +92,8 @@ bool Keypad::KeyDown(int keyCode, bool shift) {
         Equals();
         return true;
     } else if (keyCode == kKeyTab) {
-        const int number = p_.record.StepCalculationHistory(shift);
-        p_.log.AppendToLB1(p_.catalogue.General(28) + FormatInteger(number));
+        const int number = record_.StepCalculationHistory(shift);
+        log_.AppendToLB1(catalogue_.General(28) + FormatInteger(number));
     }
     return false;
 }

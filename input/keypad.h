@@ -2,7 +2,12 @@
 
 #include <cstdint>
 
-#include "input/core_parts.h"
+#include "input/appearance.h"
+#include "input/calculation_record.h"
+#include "input/condition_reporter.h"
+#include "input/field_access.h"
+#include "input/interactive_state.h"
+#include "input/tick_count.h"
 #include "input/token_processor.h"
 #include "results/keypad_table.h"
 
@@ -17,7 +22,18 @@ inline constexpr int kKeyZero = 48;
 // deferral, and the keyboard's key-down messages.
 class Keypad {
 public:
-    Keypad(CoreParts& parts, TokenProcessor& tokens) : p_(parts), tokens_(tokens) {}
+    Keypad(TokenProcessor& tokens, FieldAccess& field, InteractiveState& state, ConditionReporter& conditions,
+           MessageLog& log, const Catalogue& catalogue, Appearance& appearance, CalculationRecord& record,
+           const TickCount& ticks)
+        : tokens_(tokens),
+          field_(field),
+          state_(state),
+          conditions_(conditions),
+          log_(log),
+          catalogue_(catalogue),
+          appearance_(appearance),
+          record_(record),
+          ticks_(ticks) {}
 
     void Press(const KeypadKey& key);
     void Enter();
@@ -36,8 +52,15 @@ private:
     void RunDeferredBracket(bool open);
     void WrapInputInBrackets();
 
-    CoreParts& p_;
     TokenProcessor& tokens_;
+    FieldAccess& field_;
+    InteractiveState& state_;
+    ConditionReporter& conditions_;
+    MessageLog& log_;
+    const Catalogue& catalogue_;
+    Appearance& appearance_;
+    CalculationRecord& record_;
+    const TickCount& ticks_;
     std::uint64_t deferredOpenBracketTick_ = 0;
     std::uint64_t deferredCloseBracketTick_ = 0;
     bool bracketDoubleClicked_ = false;

@@ -1,6 +1,13 @@
 #pragma once
 
-#include "input/core_parts.h"
+#include "input/appearance.h"
+#include "input/field_access.h"
+#include "input/interactive_state.h"
+#include "input/result_field.h"
+#include "results/catalogue.h"
+#include "results/message_log.h"
+#include "results/registers.h"
+#include "results/render.h"
 #include "input/token_processor.h"
 
 namespace corvala {
@@ -9,7 +16,18 @@ namespace corvala {
 // "<==" copies it into the input field.
 class RegisterCommands {
 public:
-    RegisterCommands(CoreParts& parts, TokenProcessor& tokens) : p_(parts), tokens_(tokens) {}
+    RegisterCommands(TokenProcessor& tokens, Registers& registers, const InteractiveState& state,
+                     const DisplaySettings& display, FieldAccess& field, const ResultField& resultField,
+                     MessageLog& log, const Catalogue& catalogue, Appearance& appearance)
+        : tokens_(tokens),
+          registers_(registers),
+          state_(state),
+          display_(display),
+          field_(field),
+          resultField_(resultField),
+          log_(log),
+          catalogue_(catalogue),
+          appearance_(appearance) {}
 
     // k is 1..6.
     void Recall(bool automatic, int k);
@@ -17,8 +35,15 @@ public:
     void CopyResultToInput();
 
 private:
-    CoreParts& p_;
     TokenProcessor& tokens_;
+    Registers& registers_;
+    const InteractiveState& state_;
+    const DisplaySettings& display_;
+    FieldAccess& field_;
+    const ResultField& resultField_;
+    MessageLog& log_;
+    const Catalogue& catalogue_;
+    Appearance& appearance_;
 };
 
 }  // namespace corvala

@@ -68,7 +68,7 @@ bool EndsInSign(TextView left) {
 }  // namespace
 
 std::pair<Text, Text> TokenProcessor::SplitAtInsertionPoint(const Text& input) const {
-    const InputField& field = p_.field.field();
+    const InputField& field = field_.field();
     if (field.selectionStart() == field.UnselectedLength()) {
         return {input, Text()};
     }
@@ -77,7 +77,7 @@ std::pair<Text, Text> TokenProcessor::SplitAtInsertionPoint(const Text& input) c
 }
 
 bool TokenProcessor::OperandExpectedAtCaret() const {
-    return OperandExpectedAfter(SplitAtInsertionPoint(p_.field.Read(true)).first);
+    return OperandExpectedAfter(SplitAtInsertionPoint(field_.Read(true)).first);
 }
 
 TokenProcessor::TokenClass TokenProcessor::Classify(const Text& token, TextView leftPart) const {
@@ -108,15 +108,15 @@ TokenProcessor::TokenClass TokenProcessor::Classify(const Text& token, TextView 
 }
 
 void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
-    const Text input = p_.field.Read(true);
+    const Text input = field_.Read(true);
     const Text token = ToInternalForms(rawToken);
-    InteractiveState& s = p_.state;
+    InteractiveState& s = state_;
 
     if (s.incrementalState != IncrementalState::ContinueFromResult) {
         TypingCheck(input);
     }
     if (token == u"=") {
-        p_.conditions.Report(2, Text());
+        conditions_.Report(2, Text());
     }
     if (token == u"ENTER" && !EnterStep(input)) {
         return;
@@ -144,12 +144,12 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
     }
     Text text = left + insertion + right;
     ReplaceAll(text, u"  ", u" ");
-    p_.field.Write(text);
+    field_.Write(text);
     s.previousInput = text;
 
     if (!token.empty() && Contains(BracketChars, token)) {
         ++s.formulaModeCounter;
-        p_.conditions.Report(3, Text());
+        conditions_.Report(3, Text());
         return;
     }
     if (tokenClass == TokenClass::NumberCharacter || tokenClass == TokenClass::Sign ||
@@ -174,24 +174,24 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
 
 void TokenProcessor::TypingCheck(const Text& input) {
     const Text now = WithoutSpaces(input);
-    const Text before = WithoutSpaces(p_.state.previousInput);
+    const Text before = WithoutSpaces(state_.previousInput);
     if (now == before) {
         return;
     }
     const size_t found = before.empty() ? 0 : now.find(before);
     if (found == Text::npos) {
-        p_.conditions.Report(0, Text());
+        conditions_.Report(0, Text());
         return;
     }
     const Text tail(Trim(TextView(now).substr(found + before.size())));
     if (!AllIn(tail, OperandChars)) {
-        p_.conditions.Report(0, tail);
+        conditions_.Report(0, tail);
     }
 }
 
 bool TokenProcessor::EnterStep(const Text& input) {
-    InteractiveState& s = p_.state;
-    switch (p_.conditions.parseMode()) {
+    InteractiveState& s = state_;
+    switch (conditions_.parseMode()) {
         case ParseMode::Incremental:
             switch (s.incrementalState) {
                 case IncrementalState::NoOperand:
@@ -211,16 +211,16 @@ bool TokenProcessor::EnterStep(const Text& input) {
                     if (word.empty()) {
                         return false;
                     }
-                    const double value = OperandToDouble(word, false, p_);
+                    const double value = OperandToDouble(word, false, host_);
                     if (value == NoValue) {
                         if (!std::all_of(input.begin(), input.end(), IsValidChar)) {
-                            p_.conditions.Report(14, Text());
+                            conditions_.Report(14, Text());
                         }
                         return false;
                     }
                     s.secondOperand = value;
                     s.incrementalState = IncrementalState::ReadyToCompute;
-                    p_.field.field().Focus();
+                    field_.field().Focus();
                     return true;
                 }
                 case IncrementalState::HaveSecond:
@@ -229,16 +229,16 @@ bool TokenProcessor::EnterStep(const Text& input) {
                     }
                     s.secondOperand = s.lastResult.value_or(NoValue);
                     s.incrementalState = IncrementalState::ReadyToCompute;
-                    p_.field.field().Focus();
+                    field_.field().Focus();
                     return true;
-                default: p_.field.field().Focus(); return true;
+                default: field_.field().Focus(); return true;
             }
         case ParseMode::FormulaParsing:
             if (AllIn(Trim(input), NumberChars)) {
-                const double value = OperandToDouble(input, true, p_);
+                const double value = OperandToDouble(input, true, host_);
                 s.lastResult = value;
-                p_.resultField.Show(p_.RenderResult(value));
-                p_.record.RecordCalculation(value);
+                resultField_.Show(host_.RenderResult(value));
+                record_.RecordCalculation(value);
             }
             return true;
         case ParseMode::Error: return true;
@@ -247,7 +247,7 @@ bool TokenProcessor::EnterStep(const Text& input) {
 }
 
 void TokenProcessor::OperatorStep(const Text& token) {
-    InteractiveState& s = p_.state;
+    InteractiveState& s = state_;
     if (s.pendingOperator.empty()) {
         s.pendingOperator = token;
         if (s.incrementalState == IncrementalState::ContinueFromResult) {
@@ -287,15 +287,15 @@ void TokenProcessor::OperatorStep(const Text& token) {
 }
 
 void TokenProcessor::ComputeStep() {
-    InteractiveState& s = p_.state;
+    InteractiveState& s = state_;
     if (s.pendingOperator.empty()) {
         s.incrementalState = IncrementalState::AwaitSecond;
         return;
     }
     const double result = EvaluateTwoArg(s.pendingOperator, s.firstOperand, s.secondOperand);
     const Text shown = ShowAndRecord(result);
-    p_.log.AppendToLB2(p_.RenderResult(s.firstOperand) + u" " + s.pendingOperator + u" " +
-                       p_.RenderResult(s.secondOperand) + u" = " + shown);
+    log_.AppendToLB2(host_.RenderResult(s.firstOperand) + u" " + s.pendingOperator + u" " +
+                       host_.RenderResult(s.secondOperand) + u" = " + shown);
     s.firstOperand = result;
     s.lastResult = result;
     s.pendingOperator = s.nextOperator;
@@ -305,8 +305,8 @@ void TokenProcessor::ComputeStep() {
 }
 
 void TokenProcessor::FunctionStep(const Text& function) {
-    InteractiveState& s = p_.state;
-    const bool incremental = p_.conditions.parseMode() == ParseMode::Incremental;
+    InteractiveState& s = state_;
+    const bool incremental = conditions_.parseMode() == ParseMode::Incremental;
     if (!IsOneArgFunction(function) && !IsConversion(function)) {
         if (!incremental) {
             ProcessFormulaAndFlagError();
@@ -338,7 +338,7 @@ void TokenProcessor::FunctionStep(const Text& function) {
             while (!rest.empty() && Contains(function, rest.back())) {
                 rest.remove_suffix(1);
             }
-            const double value = OperandToDouble(LastWord(TrimRight(rest)), true, p_);
+            const double value = OperandToDouble(LastWord(TrimRight(rest)), true, host_);
             if (value == NoValue) {
                 return;
             }
@@ -350,7 +350,7 @@ void TokenProcessor::FunctionStep(const Text& function) {
         case IncrementalState::HaveFirst: break;
         case IncrementalState::HaveSecond: onFirst = false; break;
         default:
-            p_.conditions.Report(5, Text());
+            conditions_.Report(5, Text());
             ProcessFormula();
             return;
     }
@@ -360,66 +360,66 @@ void TokenProcessor::FunctionStep(const Text& function) {
     operand = result;
     s.lastResult = result;
     const Text shown = ShowAndRecord(result);
-    p_.log.AppendToLB2(p_.RenderResult(before) + u" " + function + u" = " + shown);
+    log_.AppendToLB2(host_.RenderResult(before) + u" " + function + u" = " + shown);
 }
 
 void TokenProcessor::DateStep(const Text& function) {
-    Text date = p_.field.Read(true);
+    Text date = field_.Read(true);
     const size_t at = date.find(function);
     if (at != Text::npos && at > 0) {
         date.resize(at);
     }
     date = Text(Trim(date));
-    const double result = function == u"2ds" ? static_cast<double>(DaysUntil(ParseDate(date), p_.Today()))
-                                             : WeekdayOf(date, p_);
+    const double result = function == u"2ds" ? static_cast<double>(DaysUntil(ParseDate(date), host_.Today()))
+                                             : WeekdayOf(date, host_);
     const Text shown = ShowAndRecord(result);
-    p_.log.AppendToLB2(date + u" " + function + u" = " + shown);
+    log_.AppendToLB2(date + u" " + function + u" = " + shown);
 }
 
 Text TokenProcessor::ShowAndRecord(double value) {
-    const Text shown = p_.RenderResult(value);
-    p_.resultField.Show(shown);
-    p_.record.RecordCalculation(value);
-    p_.record.AppendExecutedCalculation(shown);
+    const Text shown = host_.RenderResult(value);
+    resultField_.Show(shown);
+    record_.RecordCalculation(value);
+    record_.AppendExecutedCalculation(shown);
     return shown;
 }
 
 void TokenProcessor::ProcessFormulaAndFlagError() {
     ProcessFormula();
-    if (p_.conditions.parseMode() == ParseMode::Error) {
-        p_.log.AppendToLB2(p_.catalogue.General(39));
+    if (conditions_.parseMode() == ParseMode::Error) {
+        log_.AppendToLB2(catalogue_.General(39));
     }
 }
 
 bool TokenProcessor::EstablishFirstOperand(const Text& operatorText, bool reportFailures) {
-    InteractiveState& s = p_.state;
+    InteractiveState& s = state_;
     if (s.firstOperand != NoValue) {
         return true;
     }
     const TextView op = Trim(operatorText);
-    const Text field = p_.field.Read(true);
+    const Text field = field_.Read(true);
     const TextView trimmedField = Trim(field);
     TextView operand = trimmedField;
     if (!op.empty()) {
         const size_t at = FindOperatorWord(trimmedField, op);
         if (at == TextView::npos) {
             if (reportFailures) {
-                p_.conditions.Report(10, Text());
+                conditions_.Report(10, Text());
             }
             return false;
         }
         operand = Trim(trimmedField.substr(0, at));
         if (operand.empty()) {
             if (reportFailures) {
-                p_.conditions.Report(9, Text());
+                conditions_.Report(9, Text());
             }
             return false;
         }
     }
-    s.firstOperand = OperandToDouble(operand, true, p_);
+    s.firstOperand = OperandToDouble(operand, true, host_);
     if (s.firstOperand == NoValue) {
         if (reportFailures) {
-            p_.conditions.Report(14, Text());
+            conditions_.Report(14, Text());
         }
         return false;
     }
@@ -428,12 +428,12 @@ bool TokenProcessor::EstablishFirstOperand(const Text& operatorText, bool report
 }
 
 bool TokenProcessor::EstablishSecondOperand(const Text& operatorText, bool reportFailures) {
-    InteractiveState& s = p_.state;
+    InteractiveState& s = state_;
     if (s.incrementalState == IncrementalState::HaveSecond) {
         return true;
     }
     const TextView op = Trim(operatorText);
-    const Text field = p_.field.Read(true);
+    const Text field = field_.Read(true);
     TextView searched;
     size_t hit = TextView::npos;
     if (!op.empty()) {
@@ -445,7 +445,7 @@ bool TokenProcessor::EstablishSecondOperand(const Text& operatorText, bool repor
         }
     }
     const TextView before = hit == TextView::npos ? TextView() : searched.substr(0, hit);
-    s.secondOperand = OperandToDouble(LastWord(before), reportFailures, p_);
+    s.secondOperand = OperandToDouble(LastWord(before), reportFailures, host_);
     if (s.secondOperand == NoValue) {
         return false;
     }
@@ -462,49 +462,49 @@ bool TokenProcessor::CheckOperatorPriority(const Text& token) {
     } else if (token == u"+" || token == u"-") {
         priorityClass = 3;
     }
-    InteractiveState& s = p_.state;
+    InteractiveState& s = state_;
     s.highestPriorityClass = std::max(s.highestPriorityClass, priorityClass);
     if (priorityClass > 1 && priorityClass < s.highestPriorityClass) {
         ++s.formulaModeCounter;
-        p_.conditions.Report(4, Text());
+        conditions_.Report(4, Text());
         return true;
     }
     return false;
 }
 
 int TokenProcessor::ProcessFormula() {
-    InteractiveState& s = p_.state;
+    InteractiveState& s = state_;
     ++s.formulaModeCounter;
-    const Text text = p_.field.Read(true);
-    const Text last = p_.log.lb2.LastLine();
+    const Text text = field_.Read(true);
+    const Text last = log_.lb2.LastLine();
     if (!last.empty() && !Contains(last, kSeparatorLine)) {
-        p_.log.AppendToLB2(kSeparatorLine);
+        log_.AppendToLB2(kSeparatorLine);
     }
     const Text normalised = NormaliseFormula(text);
     s.lastFormulaText = normalised;
-    p_.field.Write(normalised);
+    field_.Write(normalised);
 
-    const FormulaOutcome outcome = p_.engine.EvaluateFormula(normalised);
+    const FormulaOutcome outcome = engine_.EvaluateFormula(normalised);
     if (!outcome.evaluated) {
         return outcome.code;
     }
     s.lastResult = outcome.value;
-    const Text shown = p_.RenderResult(outcome.value);
-    p_.resultField.Show(shown);
-    p_.log.AppendToLB2(kSeparatorLine);
-    p_.record.RecordCalculation(outcome.value);
-    p_.record.AppendExecutedCalculation(shown);
+    const Text shown = host_.RenderResult(outcome.value);
+    resultField_.Show(shown);
+    log_.AppendToLB2(kSeparatorLine);
+    record_.RecordCalculation(outcome.value);
+    record_.AppendExecutedCalculation(shown);
     s.incrementalState = IncrementalState::ContinueFromResult;
     return 0;
 }
 
 void TokenProcessor::InputFieldChanged() {
-    InteractiveState& s = p_.state;
-    const Text normalised = NormaliseFormula(p_.field.Read(true));
+    InteractiveState& s = state_;
+    const Text normalised = NormaliseFormula(field_.Read(true));
     if (normalised == s.lastFormulaText) {
         return;
     }
-    const InputField& field = p_.field.field();
+    const InputField& field = field_.field();
     if (field.selectionStart() != field.UnselectedLength()) {
         return;
     }
@@ -516,12 +516,12 @@ void TokenProcessor::InputFieldChanged() {
         if (trailingClass.empty()) {
             return;
         }
-        if (trailingClass[0] - u'0' >= p_.engine.LastPriorityClass()) {
+        if (trailingClass[0] - u'0' >= engine_.LastPriorityClass()) {
             ProcessFormula();
         }
     }
     s.lastFormulaText = normalised;
-    p_.field.Write(normalised);
+    field_.Write(normalised);
 }
 
 }  // namespace corvala

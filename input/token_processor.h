@@ -3,7 +3,15 @@
 #include <utility>
 
 #include "engine/text.h"
-#include "input/core_parts.h"
+#include "engine/engine_host.h"
+#include "engine/formula_engine.h"
+#include "input/calculation_record.h"
+#include "input/condition_reporter.h"
+#include "input/field_access.h"
+#include "input/interactive_state.h"
+#include "input/result_field.h"
+#include "results/catalogue.h"
+#include "results/message_log.h"
 
 namespace corvala {
 
@@ -12,7 +20,18 @@ namespace corvala {
 // possible it hands the whole field to the formula processing.
 class TokenProcessor {
 public:
-    explicit TokenProcessor(CoreParts& parts) : p_(parts) {}
+    TokenProcessor(FieldAccess& field, InteractiveState& state, ConditionReporter& conditions, MessageLog& log,
+                   const Catalogue& catalogue, ResultField& resultField, CalculationRecord& record,
+                   FormulaEngine& engine, EngineHost& host)
+        : field_(field),
+          state_(state),
+          conditions_(conditions),
+          log_(log),
+          catalogue_(catalogue),
+          resultField_(resultField),
+          record_(record),
+          engine_(engine),
+          host_(host) {}
 
     // The token in display or internal form.
     void ProcessButtonToken(const Text& token);
@@ -56,7 +75,16 @@ private:
     // Shows a computed value, records it, and returns the text shown.
     Text ShowAndRecord(double value);
 
-    CoreParts& p_;
+    FieldAccess& field_;
+    InteractiveState& state_;
+    ConditionReporter& conditions_;
+    MessageLog& log_;
+    const Catalogue& catalogue_;
+    ResultField& resultField_;
+    CalculationRecord& record_;
+    FormulaEngine& engine_;
+    // Literal conversion, dates and rendering go through the engine's view of the calculator.
+    EngineHost& host_;
 };
 
 }  // namespace corvala

@@ -73,7 +73,10 @@ public:
     void FillSelectionList(int controlId, const std::vector<Text>& items) override { lists_[controlId] = items; }
     void SetChecked(int controlId, bool checked) override { checks_[controlId] = checked; }
     void ShowMessageBox(const Text& text) override { messageBoxes_.push_back(text); }
-    void RestoreOriginalWindowSize() override { ++windowRestores_; }
+    void RestoreOriginalWindowSize() override { windowScale_ = 1.0; }
+    void ScaleWindow(double factor) override { windowScale_ = factor; }
+    // Nobody drags a border without a window.
+    std::optional<WindowSize> UserResizedWindowSize() const override { return std::nullopt; }
     void SetInputFontStep(int step) override { inputFontStep_ = step; }
 
     std::optional<Rgb> face(int buttonNumber) const { return faces_.at(static_cast<size_t>(buttonNumber)); }
@@ -83,7 +86,8 @@ public:
     std::vector<Text> listItems(int controlId) const;
     bool checked(int controlId) const;
     const std::vector<Text>& messageBoxes() const { return messageBoxes_; }
-    int windowRestores() const { return windowRestores_; }
+    // The window's size as a factor of its first size.
+    double windowScale() const { return windowScale_; }
     int inputFontStep() const { return inputFontStep_; }
 
 private:
@@ -96,7 +100,7 @@ private:
     std::map<int, std::vector<Text>> lists_;
     std::map<int, bool> checks_;
     std::vector<Text> messageBoxes_;
-    int windowRestores_ = 0;
+    double windowScale_ = 1.0;
     int inputFontStep_ = 7;
 };
 

@@ -18,8 +18,6 @@ namespace corvala {
 
 namespace {
 
-constexpr int kSizeMinus = 1093;
-constexpr int kSizePlus = 1094;
 constexpr int kCommandsDropDownWidth = 285;
 // Wide enough for the longest log lines to scroll into view.
 constexpr int kLogExtent = 2000;
@@ -49,13 +47,12 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder, QWidget*
     setWindowTitle(QStringLiteral("Corvala v1.11 (a)"));
     setWindowIcon(QIcon(QStringLiteral(":/corvala.png")));
     setMouseTracking(true);
-    CoreParts& parts = calculator_.parts();
-    resultField_.Attach(parts.resultField.lines());
-    lb1_.Attach(parts.log.lb1);
-    lb2_.Attach(parts.log.lb2);
+    resultField_.Attach(calculator_.resultLines());
+    lb1_.Attach(calculator_.lb1Lines());
+    lb2_.Attach(calculator_.lb2Lines());
     lb1_.SetHorizontalExtent(kLogExtent);
     lb2_.SetHorizontalExtent(kLogExtent);
-    scaler_.Attach(parts.log, parts.catalogue);
+    scaler_.Attach([this](WindowSize size) { calculator_.LogWindowSize(size); });
     scaler_.LayOutAtStart();
     ConnectControls();
     keyboard_ = new KeyboardFilter(*this, calculator_, [this] { timer_.Wake(); });
@@ -97,9 +94,8 @@ void CCalculatorDlg::FirstShow() {
     const int notice = scaler_.FirstShow(settings_);
     calculator_.Start();
     calculator_.PurgeOutdatedExports();
-    CoreParts& parts = calculator_.parts();
     if (notice != 0) {
-        parts.log.AppendToLB1(parts.catalogue.General(notice));
+        calculator_.LogNotice(notice);
     }
     firstShowDone_ = true;
     timer_.Start();
@@ -155,9 +151,7 @@ void CCalculatorDlg::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CCalculatorDlg::ButtonClicked(int controlId, bool doubleClick) {
-    if (controlId == kSizeMinus || controlId == kSizePlus) {
-        scaler_.ChangeSize(controlId == kSizePlus);
-    } else if (doubleClick) {
+    if (doubleClick) {
         calculator_.DoubleClick(controlId);
     } else {
         calculator_.Click(controlId);
@@ -180,7 +174,7 @@ void CCalculatorDlg::LedActivityStep() {
     switch (led_.Step(isActiveWindow())) {
         case LedActivity::Show::Nothing: break;
         case LedActivity::Show::StatusColour:
-            controls_.led->SetBackground(ToQColor(calculator_.parts().appearance.ledColour()));
+            controls_.led->SetBackground(ToQColor(calculator_.ledColour()));
             break;
         case LedActivity::Show::Inactive: controls_.led->SetBackground(ToQColor(kLedInactive)); break;
     }
@@ -201,12 +195,11 @@ void CCalculatorDlg::HoverStep() {
 }
 
 void CCalculatorDlg::ApplyHover(const HoverTracker::Change& change) {
-    Appearance& appearance = calculator_.parts().appearance;
     if (change.restoreAll) {
-        appearance.RestoreButtonColours();
+        calculator_.RestoreButtonFaces();
     }
     if (change.restore > 0) {
-        appearance.ClickAppearance(change.restore);
+        calculator_.RestoreButtonFace(change.restore);
     }
     if (change.highlight > 0) {
         surface_.SetButtonFace(change.highlight, kHighlight);

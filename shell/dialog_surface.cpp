@@ -81,4 +81,8 @@ void DialogSurface::SetInputFontStep(int step) { scaler_.SetInputFontStep(step);
 
 void DialogSurface::RestoreOriginalWindowSize() { scaler_.RestoreOriginalSize(); }
 
+void DialogSurface::ScaleWindow(double factor) { scaler_.ScaleWindow(factor); }
+
+std::optional<WindowSize> DialogSurface::UserResizedWindowSize() const { return scaler_.UserResizedWindowSize(); }
+
 }  // namespace corvala

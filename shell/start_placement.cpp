@@ -1,6 +1,6 @@
 #include "shell/start_placement.h"
 
-#include "shell/scale_steps.h"
+#include "input/scale_steps.h"
 
 namespace corvala {
 

@@ -21,9 +21,19 @@ enum Id {
     kDivide = 1033, kPow = 1034, kXor = 1039, kSign = 1045, kSqrt = 1047, kPrecMinus = 1043, kPrecPlus = 1044,
     kLanguage = 1066, kSaveLB1 = 1063, kCopyLineLB2 = 1064, kCopyFormula = 1065, kFormat = 1067, kEnter = 1068,
     kBase = 1070, kSignMinus = 1074, kClearAll = 1085, kSaveAll = 1086, kRca1 = 1097, kSav1 = 1103,
-    kRcl1 = 1109, kCopyToInput = 1115,
+    kRcl1 = 1109, kCopyToInput = 1115, kSizeMinus = 1093, kSizePlus = 1094,
     kFunctions = 1060, kCommands = 1061, kConversions = 1062, kConstants = 1071,
 };
+
+// The lines without their "007:  " numbers.
+inline std::vector<Text> WithoutNumbers(const LineLog& log) {
+    std::vector<Text> texts;
+    for (const Text& line : log.lines()) {
+        const size_t colon = line.find(u":  ");
+        texts.push_back(colon == Text::npos ? line : line.substr(colon + 3));
+    }
+    return texts;
+}
 
 // A fresh calculator on the headless platform, started as the window would start it, on a fixed day
 // (Wednesday 16 December 2026).
@@ -61,21 +71,9 @@ protected:
 
     Text input() const { return platform_.inputField.text(); }
     // The result field's text without its leading blank; empty when it holds no line.
-    Text result() const {
-        const LineLog& lines = calculator_.parts().resultField.lines();
-        return lines.empty() ? Text() : lines.line(0).substr(1);
-    }
-    // The lines without their "007:  " numbers.
-    static std::vector<Text> Texts(const LineLog& log) {
-        std::vector<Text> texts;
-        for (const Text& line : log.lines()) {
-            const size_t colon = line.find(u":  ");
-            texts.push_back(colon == Text::npos ? line : line.substr(colon + 3));
-        }
-        return texts;
-    }
-    std::vector<Text> lb1() const { return Texts(calculator_.parts().log.lb1); }
-    std::vector<Text> lb2() const { return Texts(calculator_.parts().log.lb2); }
+    Text result() const { return calculator_.ResultText(); }
+    std::vector<Text> lb1() const { return WithoutNumbers(calculator_.lb1Lines()); }
+    std::vector<Text> lb2() const { return WithoutNumbers(calculator_.lb2Lines()); }
     // LB2 without the separator lines between calculations.
     std::vector<Text> steps() const {
         std::vector<Text> out;
@@ -86,8 +84,7 @@ protected:
         }
         return out;
     }
-    ParseMode mode() const { return calculator_.parts().conditions.parseMode(); }
-    const InteractiveState& state() const { return calculator_.parts().state; }
+    ParseMode mode() const { return calculator_.parseMode(); }
 
     FixedClock clock_;
     HeadlessPlatform platform_;

@@ -88,16 +88,17 @@ TEST_F(CalculatorTest, clipboard_failures_are_logged) {
     }
 }
 
-TEST_F(CalculatorTest, a_long_result_gets_a_scroll_extent_and_a_short_one_loses_it) {
-    ResultField& field = calculator_.parts().resultField;
+TEST(ResultField, a_long_result_gets_a_scroll_extent_and_a_short_one_loses_it) {
+    HeadlessListBox view;
+    ResultField field(view);
     field.inputFontSize = 4;
     field.Show(Text(25, u'1'));
-    EXPECT_EQ(platform_.resultField.horizontalExtent(), 0);
+    EXPECT_EQ(view.horizontalExtent(), 0);
     field.inputFontSize = 5;
     field.Show(Text(25, u'1'));
-    EXPECT_EQ(platform_.resultField.horizontalExtent(), 5000);
+    EXPECT_EQ(view.horizontalExtent(), 5000);
     field.Show(u"1");
-    EXPECT_EQ(platform_.resultField.horizontalExtent(), 0);
+    EXPECT_EQ(view.horizontalExtent(), 0);
 }
 
 }  // namespace

@@ -129,18 +129,18 @@ TEST_F(CalculatorTest, each_button_logs_its_click_notice) {
 TEST_F(CalculatorTest, partial_results_outside_the_record_window_are_not_recorded) {
     Press({k5, kPlus, k3, kPlus});
     EXPECT_EQ(result(), u"8");
-    EXPECT_EQ(calculator_.parts().registers.automatic(1), NoValue);
+    EXPECT_EQ(calculator_.registers().automatic(1), NoValue);
     Press({k2, kEnter});
-    EXPECT_EQ(calculator_.parts().registers.automatic(1), 10.0);
-    EXPECT_EQ(calculator_.parts().record.historyCount(), 1);
+    EXPECT_EQ(calculator_.registers().automatic(1), 10.0);
+    EXPECT_EQ(calculator_.record().historyCount(), 1);
 }
 
 TEST_F(CalculatorTest, record_window_closes_after_one_hundred_ticks) {
     Press({k5, kEnter});
     Ticks(99);
-    EXPECT_TRUE(calculator_.parts().record.armed());
+    EXPECT_TRUE(calculator_.record().armed());
     Ticks(1);
-    EXPECT_FALSE(calculator_.parts().record.armed());
+    EXPECT_FALSE(calculator_.record().armed());
 }
 
 TEST_F(CalculatorTest, a_token_goes_where_the_caret_stands_and_the_caret_jumps_to_the_end) {
@@ -154,8 +154,8 @@ TEST_F(CalculatorTest, a_token_goes_where_the_caret_stands_and_the_caret_jumps_t
 TEST_F(CalculatorTest, equals_hands_the_whole_formula_to_the_formula_processing) {
     Press({k2, kPlus, k3, kTimes, k4, kEquals});
     EXPECT_EQ(result(), u"14");
-    EXPECT_TRUE(calculator_.parts().conditions.flag(2));
-    EXPECT_EQ(calculator_.parts().registers.automatic(1), 14.0);
+    EXPECT_TRUE(calculator_.conditionRaised(2));
+    EXPECT_EQ(calculator_.registers().automatic(1), 14.0);
 }
 
 TEST_F(CalculatorTest, an_operator_without_a_left_operand_is_an_error) {
@@ -170,7 +170,7 @@ TEST_F(CalculatorTest, weekday_of_a_date_keeps_the_state) {
     EXPECT_EQ(result(), u"3");
     EXPECT_EQ(steps(), (std::vector<Text>{u"0=Sunday, 1=Monday, 2=Tuesday, 3=Wednesday, 4=Thursday, 5=Friday, 6=Saturday",
                                           u"16.12.2026 wdy = 3"}));
-    EXPECT_EQ(state().incrementalState, IncrementalState::NoOperand);
+    EXPECT_EQ(calculator_.incrementalState(), IncrementalState::NoOperand);
 }
 
 }  // namespace

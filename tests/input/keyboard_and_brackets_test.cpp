@@ -11,7 +11,7 @@ TEST_F(CalculatorTest, a_bracket_click_acts_ten_ticks_later) {
     EXPECT_EQ(input(), u"");
     Ticks(1);
     EXPECT_EQ(input(), u" (");
-    EXPECT_TRUE(calculator_.parts().conditions.flag(3));
+    EXPECT_TRUE(calculator_.conditionRaised(3));
     EXPECT_EQ(mode(), ParseMode::FormulaParsing);
 }
 
@@ -99,7 +99,7 @@ TEST_F(CalculatorTest, tab_walks_back_through_the_history_and_stops_at_the_empty
     calculator_.KeyDown(9, true);
     calculator_.KeyDown(9, true);
     EXPECT_EQ(input(), u"3 + 3");
-    EXPECT_EQ(calculator_.parts().record.historyIndex(), 3);
+    EXPECT_EQ(calculator_.record().historyIndex(), 3);
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ TEST_F(CalculatorTest, seven_recorded_results_fill_the_ring_and_overwrite_the_ol
     for (int i = 1; i <= 7; ++i) {
         Press({kClear, k1 + (i == 1 ? 0 : i), kEnter});
     }
-    const Registers& registers = calculator_.parts().registers;
+    const Registers& registers = calculator_.registers();
     EXPECT_EQ(registers.automatic(1), 7.0);
     EXPECT_EQ(registers.automatic(2), 2.0);
     EXPECT_EQ(registers.automatic(6), 6.0);
-    EXPECT_EQ(calculator_.parts().record.historyCount(), 7);
+    EXPECT_EQ(calculator_.record().historyCount(), 7);
     EXPECT_EQ(platform_.surface.tooltip(kRca1), u"7.000000 [7]");
 }
 
@@ -56,7 +56,7 @@ TEST_F(CalculatorTest, recall_right_after_a_number_is_refused_instead_of_glued) 
 TEST_F(CalculatorTest, save_stores_the_latest_result_and_notes_it_on_both_buttons) {
     Press({k5, kPlus, k3, kEnter, kSav1});
     EXPECT_EQ(lb1().back(), u"The 'sav1' button was clicked.  [rcl1 = 8]");
-    EXPECT_EQ(calculator_.parts().registers.manual(1), 8.0);
+    EXPECT_EQ(calculator_.registers().manual(1), 8.0);
     EXPECT_EQ(platform_.surface.tooltip(kSav1), u"8.000000 [5 + 3]");
     EXPECT_EQ(platform_.surface.tooltip(kRcl1), u"8.000000 [5 + 3]");
 }
@@ -66,7 +66,7 @@ TEST_F(CalculatorTest, save_without_a_result_stores_nothing_also_after_clear) {
     EXPECT_EQ(lb1().back(), u"Attention, no calculation has been performed yet. Thus, no value will be stored in the "
                             u"corresponding variable.");
     Press({k5, kEnter, kClear, kSav1});
-    EXPECT_EQ(calculator_.parts().registers.manual(1), NoValue);
+    EXPECT_EQ(calculator_.registers().manual(1), NoValue);
     Press({kCopyToInput, kPrecPlus});
     EXPECT_EQ(input(), u"");
     EXPECT_EQ(result(), u"");

@@ -44,12 +44,12 @@ TEST_F(CalculatorTest, constants_are_appended_and_evaluate_to_their_stored_value
     calculator_.Choose(kConstants, kNeutronMass);
     EXPECT_EQ(input(), u"2 * 1.674EE-27");
     Press({kPrecPlus, kEnter});
-    EXPECT_EQ(calculator_.parts().state.lastResult, 2 * 1.67492749804e-27);
+    EXPECT_EQ(calculator_.lastResult(), 2 * 1.67492749804e-27);
 }
 
 TEST_F(CalculatorTest, random_numbers_take_bytes_from_the_pool_with_the_first_most_significant) {
     Ticks(1);
-    const RandomPool& pool = calculator_.parts().randomPool;
+    const RandomPool& pool = calculator_.randomPool();
     Text expected = u"0x";
     for (int i = 0; i < 2; ++i) {
         const int byte = pool.byteAt(i);

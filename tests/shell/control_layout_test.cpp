@@ -4,7 +4,7 @@
 
 #include "results/button_table.h"
 #include "shell/control_layout.h"
-#include "shell/scale_steps.h"
+#include "input/scale_steps.h"
 
 namespace corvala {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/scale_steps.h"
+#include "input/scale_steps.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +34,7 @@ int RederiveScaleStep(WindowSize window) {
     return found == kScaleTable.end() ? kDefaultScaleStep : static_cast<int>(found - kScaleTable.begin());
 }
 
-SizeChange ChangeSize(bool larger, int step, int layoutCount, WindowSize window, const Catalogue& catalogue) {
+SizeChange ChangeSize(bool larger, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue) {
     const int limit = larger ? kLastStep : 0;
     const auto atLimit = [&](int s) { return larger ? s >= limit : s <= limit; };
     SizeChange change{step, Text()};
@@ -42,8 +42,8 @@ SizeChange ChangeSize(bool larger, int step, int layoutCount, WindowSize window,
     if (atLimit(step)) {
         message = catalogue.General(larger ? kMaximumSize : kMinimumSize);
     } else {
-        if (layoutCount > 0) {
-            change.step = RederiveScaleStep(window);
+        if (resizedByUser) {
+            change.step = RederiveScaleStep(*resizedByUser);
         }
         if (atLimit(change.step)) {
             change.step = limit;

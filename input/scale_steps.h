@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/text.h"
 #include "results/catalogue.h"
 #include "results/settings_file.h"
@@ -25,8 +27,8 @@ struct SizeChange {
     Text logLine;
 };
 
-// "size-" (larger false) or "size+". A layout count above 0 means the window was resized by other
-// means since the program last sized it, so the step is first re-derived from the window.
-SizeChange ChangeSize(bool larger, int step, int layoutCount, WindowSize window, const Catalogue& catalogue);
+// "size-" (larger false) or "size+". resizedByUser holds the window's size when it was resized by
+// other means since the program last sized it; the step is then first re-derived from it.
+SizeChange ChangeSize(bool larger, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue);
 
 }  // namespace corvala

@@ -1,0 +1,23 @@
+#include "input/window_size_commands.h"
+
+#include "engine/c_number.h"
+
+namespace corvala {
+
+void WindowSizeCommands::ChangeSize(bool larger) {
+    const SizeChange change = corvala::ChangeSize(larger, scaleStep_, surface_.UserResizedWindowSize(), catalogue_);
+    scaleStep_ = change.step;
+    log_.AppendToLB1(change.logLine);
+    surface_.ScaleWindow(ScaleFactor(scaleStep_));
+}
+
+void WindowSizeCommands::RestoreOriginalSize() {
+    scaleStep_ = kDefaultScaleStep;
+    surface_.RestoreOriginalWindowSize();
+}
+
+void WindowSizeCommands::LogWindowSize(WindowSize size) {
+    log_.AppendToLB1(u"winSizeLast.x: " + FormatInteger(size.width) + u"; winSizeLast.y: " + FormatInteger(size.height));
+}
+
+}  // namespace corvala
