@@ -147,6 +147,10 @@ void ReplaceAll(Text& text, TextView from, TextView to) {
     text = std::move(out);
 }
 
+bool ConsistsOf(TextView text, TextView allowed) {
+    return std::all_of(text.begin(), text.end(), [allowed](char16_t c) { return Contains(allowed, c); });
+}
+
 Text LastWord(TextView text) {
     const TextView stripped = TrimRight(text);
     const size_t blank = stripped.rfind(u' ');

@@ -15,6 +15,8 @@
 #include "input/engine_services.h"
 #include "input/field_access.h"
 #include "input/file_commands.h"
+#include "input/formula_path.h"
+#include "input/incremental_mode.h"
 #include "input/interactive_state.h"
 #include "input/keypad.h"
 #include "input/log_commands.h"
@@ -98,7 +100,7 @@ public:
     bool checked(int checkBoxId) const;
 
 private:
-    void InputFieldChanged() override { tokens_.InputFieldChanged(); }
+    void InputFieldChanged() override { formula_.InputFieldChanged(); }
     // Fills the live tables, captions and selection lists for the language.
     void ApplyLanguage();
     void ToggleLanguage();
@@ -126,6 +128,8 @@ private:
     ClipboardCopy clipboard_;
     CalculationReset reset_;
 
+    FormulaPath formula_;
+    IncrementalMode incremental_;
     TokenProcessor tokens_;
     Keypad keypad_;
     EditingCommands editing_;

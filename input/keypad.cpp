@@ -73,8 +73,7 @@ void Keypad::WrapInputInBrackets() {
     const auto closing = std::count(text.begin(), text.end(), u')') + 1;
     Text wrapped = NormaliseFormula(u"(" + text + u")");
     wrapped += u' ';
-    state_.lastFormulaText = wrapped;
-    field_.Write(wrapped);
+    formula_.WriteNormalised(wrapped);
     if (opening != closing) {
         log_.AppendToLB1(catalogue_.General(30) + u"(" + FormatInteger(opening) + u"/" + FormatInteger(closing) +
                            u").");

@@ -6,6 +6,7 @@
 #include "input/calculation_record.h"
 #include "input/condition_reporter.h"
 #include "input/field_access.h"
+#include "input/formula_path.h"
 #include "input/interactive_state.h"
 #include "input/tick_count.h"
 #include "input/token_processor.h"
@@ -22,10 +23,11 @@ inline constexpr int kKeyZero = 48;
 // deferral, and the keyboard's key-down messages.
 class Keypad {
 public:
-    Keypad(TokenProcessor& tokens, FieldAccess& field, InteractiveState& state, ConditionReporter& conditions,
-           MessageLog& log, const Catalogue& catalogue, Appearance& appearance, CalculationRecord& record,
-           const TickCount& ticks)
+    Keypad(TokenProcessor& tokens, FormulaPath& formula, FieldAccess& field, InteractiveState& state,
+           ConditionReporter& conditions, MessageLog& log, const Catalogue& catalogue, Appearance& appearance,
+           CalculationRecord& record, const TickCount& ticks)
         : tokens_(tokens),
+          formula_(formula),
           field_(field),
           state_(state),
           conditions_(conditions),
@@ -53,6 +55,7 @@ private:
     void WrapInputInBrackets();
 
     TokenProcessor& tokens_;
+    FormulaPath& formula_;
     FieldAccess& field_;
     InteractiveState& state_;
     ConditionReporter& conditions_;
