@@ -18,11 +18,11 @@ namespace {
 class QuietHost final : public EngineHost {
 public:
     double RegisterValue(TextView) const override { return NoValue; }
-    int ReportCondition(int, const Text&) override { return 1; }
+    int ReportCondition(Condition, const Text&) override { return 1; }
     void AppendToLB2(const Text& line) override { benchmark::DoNotOptimize(line.data()); }
     Text RenderResult(double value) const override { return corvala::RenderResult(value, DisplaySettings{}); }
     Text RenderOperand(const Text& operand) const override { return operand; }
-    Text GeneralMessage(int) const override { return Text(); }
+    Text GeneralMessage(EngineMessage) const override { return Text(); }
     CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }
 };
 

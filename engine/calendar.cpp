@@ -64,7 +64,7 @@ long long DaysUntil(const DateFields& date, const CivilDate& today) {
 }
 
 double WeekdayOf(TextView dateText, EngineHost& host) {
-    host.AppendToLB2(host.GeneralMessage(45));
+    host.AppendToLB2(host.GeneralMessage(EngineMessage::WeekdayLegend));
     const CivilDate today = host.Today();
     const long long days = DaysUntil(ParseDate(dateText), today);
     long long weekday = (today.weekday + days % 7) % 7;

@@ -58,7 +58,7 @@ Text Placeholder(std::int32_t index) {
 }
 
 struct CheckFailure {
-    int code;
+    Condition condition;
     Text argument;
 };
 
@@ -74,14 +74,14 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
             // A character outside the basic plane is reported whole, not as half a surrogate pair.
             const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
                               text[i + 1] <= 0xDFFF;
-            return CheckFailure{12, Text(text.substr(i, pair ? 2 : 1))};
+            return CheckFailure{Condition::InvalidCharacter, Text(text.substr(i, pair ? 2 : 1))};
         }
         if (closing > opening) {
-            return CheckFailure{8, u""};
+            return CheckFailure{Condition::ClosingBracketFirst, u""};
         }
     }
     if (opening != closing) {
-        return CheckFailure{7, u""};
+        return CheckFailure{Condition::BracketCountsDiffer, u""};
     }
     return std::nullopt;
 }
@@ -123,13 +123,13 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
         return {};
     }
     if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
-        host_.AppendToLB2(host_.GeneralMessage(38));
-        host_.ReportCondition(failure->code, failure->argument);
+        host_.AppendToLB2(host_.GeneralMessage(EngineMessage::FormulaProcessingError));
+        host_.ReportCondition(failure->condition, failure->argument);
         return {2, false, NoValue};
     }
     ScanBrackets(text);
     const Text rest = ResolveBrackets();
-    host_.ReportCondition(-2, u"");
+    host_.ReportCondition(Condition::ClearErrorFlags, u"");
 
     const std::int32_t before = valueIndex_;
     const Text leftover = Evaluate(rest);
@@ -147,7 +147,7 @@ void FormulaEngine::EvaluateExpression(const Text& expression) {
 }
 
 Text FormulaEngine::Evaluate(Text text) {
-    host_.AppendToLB2(host_.GeneralMessage(41) + text + u"  " + ListExpressions(text) + u" " +
+    host_.AppendToLB2(host_.GeneralMessage(EngineMessage::CalculatedSubExpression) + text + u"  " + ListExpressions(text) + u" " +
                       ListValues(text) + u" ");
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
         EvaluateClass(text, priorityClass);
@@ -265,7 +265,7 @@ Operand FormulaEngine::ReadOperand(TextView text) {
         const std::optional<double> value = PlaceholderValue(text);
         if (!value) {
             // A number or value glued to another one ("2[1]", "[1][2]") has no value of its own.
-            host_.ReportCondition(14, operand.text);
+            host_.ReportCondition(Condition::UnconvertibleOperand, operand.text);
         }
         operand.value = value.value_or(NoValue);
         return operand;
@@ -444,7 +444,7 @@ void FormulaEngine::RejectGluedValues(const Text& leftover) {
         const std::size_t end = std::min(leftover.find_first_of(u" ()\t\n\v\f\r", start), leftover.size());
         const TextView word = TextView(leftover).substr(start, end - start);
         if (Contains(word, u'[') && !PlaceholderValue(word)) {
-            host_.ReportCondition(14, Text(word));
+            host_.ReportCondition(Condition::UnconvertibleOperand, Text(word));
             NewValue({NoValue, leftover, u"", u""});
             return;
         }

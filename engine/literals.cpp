@@ -85,9 +85,9 @@ double RadixNumber(TextView text, bool reportErrors, EngineHost& host) {
     }
     if (reportErrors) {
         if (digits.fault == DigitFault::InvalidDigit) {
-            host.ReportCondition(12, Text(1, digits.invalidDigit));
+            host.ReportCondition(Condition::InvalidCharacter, Text(1, digits.invalidDigit));
         } else {
-            host.ReportCondition(14, Text(text));
+            host.ReportCondition(Condition::UnconvertibleOperand, Text(text));
         }
     }
     return NoValue;
@@ -161,7 +161,7 @@ double OperandToDouble(TextView text, bool reportErrors, EngineHost& host) {
     for (char16_t c : operand) {
         if (!IsOperandChar(c)) {
             if (reportErrors) {
-                host.ReportCondition(12, Text(1, c));
+                host.ReportCondition(Condition::InvalidCharacter, Text(1, c));
             }
             return NoValue;
         }

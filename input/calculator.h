@@ -71,9 +71,9 @@ public:
     // start-up error box. A window may stop its timer while this is false and it is inactive.
     bool TickPending() const;
 
-    // The window's own notices: a corrected start placement (a GeneralMessages entry) and every
-    // new window size after the first show.
-    void LogNotice(int generalMessage) { log_.AppendToLB1(catalogue_.General(generalMessage)); }
+    // The window's own notices: a corrected start placement and every new window size after the
+    // first show.
+    void LogNotice(Message message) { log_.AppendToLB1(catalogue_.General(message)); }
     void LogWindowSize(WindowSize size) { windowSize_.LogWindowSize(size); }
     // The hover highlight ends: every button, or one, shows its normal colour again.
     void RestoreButtonFaces() { appearance_.RestoreButtonColours(); }
@@ -87,7 +87,7 @@ public:
     Text ResultText() const;
     ParseMode parseMode() const { return conditions_.parseMode(); }
     // Whether the condition was reported since the last reset.
-    bool conditionRaised(int code) const { return conditions_.flag(code); }
+    bool conditionRaised(Condition condition) const { return conditions_.flag(condition); }
     IncrementalState incrementalState() const { return state_.incrementalState; }
     // Empty from a reset until a calculation finishes.
     std::optional<double> lastResult() const { return state_.lastResult; }

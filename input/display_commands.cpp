@@ -15,11 +15,11 @@ void DisplayCommands::RedisplayResult() {
 void DisplayCommands::StepPrecision(bool up) {
     int& precision = display_.precision;
     if (up ? precision >= kMaxPrecision : precision <= kMinPrecision) {
-        log_.AppendToLB1(catalogue_.General(up ? 11 : 10));
+        log_.AppendToLB1(catalogue_.General(up ? Message::PrecPlusAtMaximum : Message::PrecMinusAtMinimum));
         precision = up ? kMaxPrecision : kMinPrecision;
     } else {
         precision += up ? 1 : -1;
-        log_.AppendToLB1(catalogue_.General(up ? 9 : 8) + FormatInteger(precision));
+        log_.AppendToLB1(catalogue_.General(up ? Message::PrecPlusNewPrecision : Message::PrecMinusNewPrecision) + FormatInteger(precision));
     }
     appearance_.ClickAppearance(ButtonNumberOfId(up ? control::kPrecPlus : control::kPrecMinus));
     if (display_.numberBase == NumberBase::Decimal && !resultField_.SelectedLine().empty()) {
@@ -31,7 +31,7 @@ void DisplayCommands::CycleNumberBase() {
     const NumberBase base = NextBase(display_.numberBase);
     display_.numberBase = base;
     appearance_.SetNormalColour(ButtonNumberOfId(control::kNumberBase), BaseColour(base));
-    log_.AppendToLB1(catalogue_.ClickNotice(u"'dec/hex/bin") + catalogue_.General(3) + Text(BaseWord(base)) + u".");
+    log_.AppendToLB1(catalogue_.ClickNotice(u"'dec/hex/bin") + catalogue_.General(Message::NewFormat) + Text(BaseWord(base)) + u".");
     if (!Trim(resultField_.SelectedLine()).empty()) {
         RedisplayResult();
     }
@@ -39,7 +39,7 @@ void DisplayCommands::CycleNumberBase() {
 
 void DisplayCommands::SetPrecision(int precision) {
     display_.precision = precision;
-    log_.AppendToLB1(catalogue_.General(7) + FormatInteger(precision) + u".");
+    log_.AppendToLB1(catalogue_.General(Message::NewPrecision) + FormatInteger(precision) + u".");
     if (!resultField_.SelectedLine().empty() && display_.numberBase == NumberBase::Decimal) {
         RedisplayResult();
     }

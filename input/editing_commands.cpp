@@ -10,7 +10,7 @@ void EditingCommands::RemoveCharacter(TextView logName, bool last) {
     InteractiveState& s = state_;
     log_.AppendClickNotice(logName);
     ++s.formulaModeCounter;
-    conditions_.Report(1, Text());
+    conditions_.Report(Condition::BackOrDelUsed, Text());
     s.lastFormulaText.clear();
     const Text lower = ToLower(field_.Read(true));
     // While the field still shows what the previous press wrote, continue from that text, whose
@@ -47,12 +47,12 @@ void EditingCommands::ChangeFontSize(bool larger) {
     int& step = resultField_.inputFontSize;
     Text message;
     if (larger && step >= 7) {
-        message = catalogue_.General(5);
+        message = catalogue_.General(Message::MaximumFontSize);
     } else if (!larger && step <= 3) {
-        message = catalogue_.General(6);
+        message = catalogue_.General(Message::MinimumFontSize);
     } else {
         step += larger ? 1 : -1;
-        message = catalogue_.General(4) + FormatInteger(step) + u".";
+        message = catalogue_.General(Message::NewFontSize) + FormatInteger(step) + u".";
     }
     log_.AppendToLB1(catalogue_.ClickNotice(larger ? u"'font+'" : u"'font-'") + message);
     surface_.SetInputFontStep(step);
@@ -71,7 +71,7 @@ void EditingCommands::CopyFormula() {
 }
 
 void EditingCommands::CopyResult() {
-    log_.AppendToLB1(catalogue_.General(0) + catalogue_.General(2) + catalogue_.General(1));
+    log_.AppendToLB1(catalogue_.General(Message::ClickNoticeStart) + catalogue_.General(Message::IntoClipboard) + catalogue_.General(Message::ClickNoticeEnd));
     clipboard_.Copy(Text(Trim(resultField_.SelectedLine())));
 }
 

@@ -24,13 +24,22 @@ public:
           clock_(clock) {}
 
     double RegisterValue(TextView name) const override { return registers_.Value(name); }
-    int ReportCondition(int code, const Text& argument) override { return conditions_.Report(code, argument); }
+    int ReportCondition(Condition condition, const Text& argument) override {
+        return conditions_.Report(condition, argument);
+    }
     void AppendToLB2(const Text& line) override { log_.AppendToLB2(line); }
     Text RenderResult(double value) const override { return corvala::RenderResult(value, display_); }
     Text RenderOperand(const Text& operandText) const override {
         return corvala::RenderOperand(operandText, registers_, display_);
     }
-    Text GeneralMessage(int index) const override { return catalogue_.General(index); }
+    Text GeneralMessage(EngineMessage message) const override {
+        switch (message) {
+            case EngineMessage::FormulaProcessingError: return catalogue_.General(Message::FormulaProcessingError);
+            case EngineMessage::CalculatedSubExpression: return catalogue_.General(Message::CalculatedSubExpression);
+            case EngineMessage::WeekdayLegend: return catalogue_.General(Message::WeekdayLegend);
+        }
+        return Text();
+    }
     CivilDate Today() const override { return clock_.Today(); }
 
 private:

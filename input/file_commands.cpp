@@ -45,7 +45,7 @@ void FileCommands::ExportListBox(bool lb1) {
         return;
     }
     desktop_.OpenFile(*path);
-    const Text notice = catalogue_.General(40) + PathText(*path);
+    const Text notice = catalogue_.General(Message::FileCreated) + PathText(*path);
     if (lb1) {
         log_.AppendToLB1(notice);
     } else {
@@ -68,7 +68,7 @@ void FileCommands::ExportAll() {
         return;
     }
     desktop_.OpenFile(*path);
-    log_.AppendToLB2(catalogue_.General(40) + PathText(*path));
+    log_.AppendToLB2(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
 void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
@@ -83,7 +83,7 @@ void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
     if (openAfterwards) {
         desktop_.OpenFile(*path);
     }
-    log_.AppendToLB1(catalogue_.General(40) + PathText(*path));
+    log_.AppendToLB1(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
 void FileCommands::ClearExportsFolder() {
@@ -104,12 +104,12 @@ int FileCommands::PurgeOutdatedExports() {
         if (std::filesystem::remove(folders_.exports / ToUtf8(name), error)) {
             ++deleted;
         } else {
-            log_.AppendToLB1(catalogue_.General(33) + name + u". " + catalogue_.General(34) +
+            log_.AppendToLB1(catalogue_.General(Message::ExportNotDeleted) + name + u". " + catalogue_.General(Message::ErrorCode) +
                                FormatInteger(error.value()) + u".");
         }
     }
     if (deleted > 0) {
-        log_.AppendToLB1(catalogue_.General(35) + FormatInteger(deleted));
+        log_.AppendToLB1(catalogue_.General(Message::OutdatedExportsCleared) + FormatInteger(deleted));
     }
     return deleted;
 }
@@ -129,7 +129,7 @@ void FileCommands::OpenManual(bool german) {
     // A desktop may report success even when nothing opens, so a missing manual is caught here.
     const bool opened = std::filesystem::is_regular_file(manual, error) && desktop_.OpenFile(manual);
     if (!opened) {
-        log_.AppendToLB1(catalogue_.General(german ? 27 : 26));
+        log_.AppendToLB1(catalogue_.General(german ? Message::GermanManualNotOpened : Message::EnglishManualNotOpened));
     }
 }
 

@@ -35,7 +35,7 @@ int FormulaPath::ProcessFormula() {
 void FormulaPath::ProcessFormulaAndFlagError() {
     ProcessFormula();
     if (conditions_.parseMode() == ParseMode::Error) {
-        log_.AppendToLB2(catalogue_.General(39));
+        log_.AppendToLB2(catalogue_.General(Message::ErrorIdentified));
     }
 }
 

@@ -51,7 +51,7 @@ bool IncrementalMode::Enter(const Text& input) {
             const double value = OperandToDouble(word, false, host_);
             if (value == NoValue) {
                 if (!std::all_of(input.begin(), input.end(), IsValidChar)) {
-                    conditions_.Report(14, Text());
+                    conditions_.Report(Condition::UnconvertibleOperand, Text());
                 }
                 return false;
             }
@@ -176,7 +176,7 @@ void IncrementalMode::FunctionStep(const Text& function) {
         case IncrementalState::HaveFirst: break;
         case IncrementalState::HaveSecond: onFirst = false; break;
         default:
-            conditions_.Report(5, Text());
+            conditions_.Report(Condition::FunctionOperandMissing, Text());
             formula_.ProcessFormula();
             return;
     }
@@ -223,14 +223,14 @@ bool IncrementalMode::EstablishFirstOperand(const Text& operatorText, bool repor
         const size_t at = FindOperatorWord(trimmedField, op);
         if (at == TextView::npos) {
             if (reportFailures) {
-                conditions_.Report(10, Text());
+                conditions_.Report(Condition::OperatorNotFound, Text());
             }
             return false;
         }
         operand = Trim(trimmedField.substr(0, at));
         if (operand.empty()) {
             if (reportFailures) {
-                conditions_.Report(9, Text());
+                conditions_.Report(Condition::LeftOperandMissing, Text());
             }
             return false;
         }
@@ -238,7 +238,7 @@ bool IncrementalMode::EstablishFirstOperand(const Text& operatorText, bool repor
     s.firstOperand = OperandToDouble(operand, true, host_);
     if (s.firstOperand == NoValue) {
         if (reportFailures) {
-            conditions_.Report(14, Text());
+            conditions_.Report(Condition::UnconvertibleOperand, Text());
         }
         return false;
     }
@@ -285,7 +285,7 @@ bool IncrementalMode::CheckOperatorPriority(const Text& token) {
     s.highestPriorityClass = std::max(s.highestPriorityClass, priorityClass);
     if (priorityClass > 1 && priorityClass < s.highestPriorityClass) {
         ++s.formulaModeCounter;
-        conditions_.Report(4, Text());
+        conditions_.Report(Condition::HigherPriorityAfterLower, Text());
         return true;
     }
     return false;

@@ -22,7 +22,7 @@ void Keypad::Press(const KeypadKey& key) {
 }
 
 void Keypad::Enter() {
-    log_.AppendToLB1(catalogue_.General(15));
+    log_.AppendToLB1(catalogue_.General(Message::EnterClicked));
     appearance_.ClickAppearance(ButtonNumberOfId(control::kEnter));
     record_.Arm(ticks_.value());
     tokens_.ProcessButtonToken(u"ENTER");
@@ -75,7 +75,7 @@ void Keypad::WrapInputInBrackets() {
     wrapped += u' ';
     formula_.WriteNormalised(wrapped);
     if (opening != closing) {
-        log_.AppendToLB1(catalogue_.General(30) + u"(" + FormatInteger(opening) + u"/" + FormatInteger(closing) +
+        log_.AppendToLB1(catalogue_.General(Message::BracketsDoNotMatch) + u"(" + FormatInteger(opening) + u"/" + FormatInteger(closing) +
                            u").");
     }
 }
@@ -83,7 +83,7 @@ void Keypad::WrapInputInBrackets() {
 bool Keypad::KeyDown(int keyCode, bool shift) {
     ++state_.formulaModeCounter;
     if (state_.formulaModeCounter == 1) {
-        conditions_.Report(0, Text());
+        conditions_.Report(Condition::KeyboardInput, Text());
     }
     if (keyCode == kKeyReturn) {
         Enter();
@@ -92,7 +92,7 @@ bool Keypad::KeyDown(int keyCode, bool shift) {
         return true;
     } else if (keyCode == kKeyTab) {
         const int number = record_.StepCalculationHistory(shift);
-        log_.AppendToLB1(catalogue_.General(28) + FormatInteger(number));
+        log_.AppendToLB1(catalogue_.General(Message::ActivatedPreviousCalculation) + FormatInteger(number));
     }
     return false;
 }

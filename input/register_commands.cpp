@@ -18,12 +18,12 @@ void RegisterCommands::Recall(bool automatic, int k) {
     appearance_.ClickAppearance(ButtonNumberOfId((automatic ? control::kFirstAutomaticRecall : control::kFirstManualRecall) + k - 1));
     const double value = registers_.Value(name);
     if (value == NoValue) {
-        log_.AppendToLB1(catalogue_.General(31));
+        log_.AppendToLB1(catalogue_.General(Message::RegisterEmpty));
         return;
     }
     // Glued to a number or a finished formula, the token would silently take that number's place.
     if (!tokens_.OperandExpectedAtCaret()) {
-        log_.AppendToLB1(catalogue_.General(46));
+        log_.AppendToLB1(catalogue_.General(Message::RecallOnlyWhereANumberMayStand));
         return;
     }
     tokens_.ProcessButtonToken(RenderLabel(value, display_) + u"_" + name);
@@ -35,7 +35,7 @@ void RegisterCommands::Save(int k) {
     const Text quoted = u"'sav" + FormatInteger(k) + u"'";
     if (!state_.lastResult) {
         log_.AppendClickNotice(quoted);
-        log_.AppendToLB1(catalogue_.General(32));
+        log_.AppendToLB1(catalogue_.General(Message::NoCalculationYet));
         return;
     }
     const double value = *state_.lastResult;

@@ -17,8 +17,6 @@ constexpr std::array<double, kScaleStepCount> kScaleTable{
 
 constexpr int kLastStep = kScaleStepCount - 1;
 
-enum Message { kNewSize = 12, kMaximumSize = 13, kMinimumSize = 14 };
-
 }  // namespace
 
 double ScaleFactor(int step) { return kScaleTable[static_cast<size_t>(std::clamp(step, 0, kLastStep))]; }
@@ -40,17 +38,17 @@ SizeChange ChangeSize(bool larger, int step, std::optional<WindowSize> resizedBy
     SizeChange change{step, Text()};
     Text message;
     if (atLimit(step)) {
-        message = catalogue.General(larger ? kMaximumSize : kMinimumSize);
+        message = catalogue.General(larger ? Message::MaximumDialogSize : Message::MinimumDialogSize);
     } else {
         if (resizedByUser) {
             change.step = RederiveScaleStep(*resizedByUser);
         }
         if (atLimit(change.step)) {
             change.step = limit;
-            message = catalogue.General(larger ? kMaximumSize : kMinimumSize);
+            message = catalogue.General(larger ? Message::MaximumDialogSize : Message::MinimumDialogSize);
         } else {
             change.step += larger ? 1 : -1;
-            message = catalogue.General(kNewSize) + FormatFixed(ScaleFactor(change.step) * 100, 1) + u" %.";
+            message = catalogue.General(Message::NewDialogSize) + FormatFixed(ScaleFactor(change.step) * 100, 1) + u" %.";
         }
     }
     change.logLine = catalogue.ClickNotice(larger ? u"'size+'" : u"'size-'") + message;

@@ -12,7 +12,7 @@ void SelectionLists::Choose(SelectionList list, int position) {
     if (list == SelectionList::Commands && text == kSelectionSeparator) {
         return;
     }
-    log_.AppendToLB1(u"'" + text + catalogue_.General(SelectionMessageIndex(list)));
+    log_.AppendToLB1(u"'" + text + catalogue_.General(SelectionMessage(list)));
     const SelectionItem* chosen = nullptr;
     for (const SelectionItem& item : items) {
         if (item.text == text) {
@@ -55,8 +55,8 @@ void SelectionLists::RunCommand(Command command) {
         case Command::RestoreOriginalWindowSize: windowSize_.RestoreOriginalSize(); return;
         case Command::OpenHelpManualEnglish: files_.OpenManual(false); return;
         case Command::OpenHelpManualGerman: files_.OpenManual(true); return;
-        case Command::ShowPriorities: messageBoxes_.Request(catalogue_.General(36)); return;
-        case Command::ShowUserSettings: messageBoxes_.Request(catalogue_.General(37)); return;
+        case Command::ShowPriorities: messageBoxes_.Request(catalogue_.General(Message::Priorities)); return;
+        case Command::ShowUserSettings: messageBoxes_.Request(catalogue_.General(Message::UserSettings)); return;
         case Command::OpenCalculatorDirectory: files_.OpenFolder(FolderKind::Base); return;
         case Command::OpenHelpDirectory: files_.OpenFolder(FolderKind::Help); return;
         case Command::OpenSettingsDirectory: files_.OpenFolder(FolderKind::Settings); return;

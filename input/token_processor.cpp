@@ -94,7 +94,7 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
         TypingCheck(input);
     }
     if (token == u"=") {
-        conditions_.Report(2, Text());
+        conditions_.Report(Condition::EqualsUsed, Text());
     }
     if (token == u"ENTER" && !EnterStep(input)) {
         return;
@@ -129,7 +129,7 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
 
     if (!token.empty() && Contains(BracketChars, token)) {
         ++s.formulaModeCounter;
-        conditions_.Report(3, Text());
+        conditions_.Report(Condition::BracketInput, Text());
         return;
     }
     if (tokenClass == TokenClass::NumberCharacter || tokenClass == TokenClass::Sign ||
@@ -160,12 +160,12 @@ void TokenProcessor::TypingCheck(const Text& input) {
     }
     const size_t found = before.empty() ? 0 : now.find(before);
     if (found == Text::npos) {
-        conditions_.Report(0, Text());
+        conditions_.Report(Condition::KeyboardInput, Text());
         return;
     }
     const Text tail(Trim(TextView(now).substr(found + before.size())));
     if (!ConsistsOf(tail, OperandChars)) {
-        conditions_.Report(0, tail);
+        conditions_.Report(Condition::KeyboardInput, tail);
     }
 }
 

@@ -207,18 +207,18 @@ std::optional<SelectionList> SelectionListOfControlId(int controlId) {
     return std::nullopt;
 }
 
-int SelectionMessageIndex(SelectionList list) {
+Message SelectionMessage(SelectionList list) {
     switch (list) {
         case SelectionList::Conversions:
-            return 23;
+            return Message::SelectedInList2;
         case SelectionList::Constants:
-            return 24;
+            return Message::SelectedInList3;
         case SelectionList::Commands:
-            return 25;
+            return Message::SelectedInList4;
         case SelectionList::Functions:
             break;
     }
-    return 22;
+    return Message::SelectedInList1;
 }
 
 std::vector<SelectionItem> SelectionItems(SelectionList list, Language language) {

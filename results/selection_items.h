@@ -6,6 +6,7 @@
 
 #include "engine/text.h"
 #include "results/language.h"
+#include "results/message.h"
 
 // The four drop-down lists under the keypad: their items in both languages and what each item does.
 namespace corvala {
@@ -20,7 +21,7 @@ int ControlIdOf(SelectionList list);
 std::optional<SelectionList> SelectionListOfControlId(int controlId);
 
 // The GeneralMessages entry (22..25) that follows the quoted item text in the log line of a choice.
-int SelectionMessageIndex(SelectionList list);
+Message SelectionMessage(SelectionList list);
 
 enum class ItemAction {
     Header,        // only logged

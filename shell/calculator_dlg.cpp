@@ -91,11 +91,11 @@ void CCalculatorDlg::showEvent(QShowEvent* event) {
 }
 
 void CCalculatorDlg::FirstShow() {
-    const int notice = scaler_.FirstShow(settings_);
+    const std::optional<Message> notice = scaler_.FirstShow(settings_);
     calculator_.Start();
     calculator_.PurgeOutdatedExports();
-    if (notice != 0) {
-        calculator_.LogNotice(notice);
+    if (notice) {
+        calculator_.LogNotice(*notice);
     }
     firstShowDone_ = true;
     timer_.Start();

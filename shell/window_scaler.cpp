@@ -39,7 +39,7 @@ void WindowScaler::LayOutAtStart() {
     layoutCount_ = 0;
 }
 
-int WindowScaler::FirstShow(const UserSettings& settings) {
+std::optional<Message> WindowScaler::FirstShow(const UserSettings& settings) {
     winRect_ = QRect(window_.pos(), window_.size());
     firstClientWidth_ = window_.width();
     firstClientHeight_ = window_.height();
@@ -53,7 +53,7 @@ int WindowScaler::FirstShow(const UserSettings& settings) {
     }
     winRect_ = QRect(window_.pos(), window_.size());
     firstShowDone_ = true;
-    return placement.noticeIndex;
+    return placement.notice;
 }
 
 void WindowScaler::ApplySavedSize() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "results/message.h"
 #include "results/settings_file.h"
 #include "input/scale_steps.h"
 
@@ -28,8 +29,8 @@ public:
     // Before the first show: every control at its 100 % place, default fonts, the 100 % size.
     void LayOutAtStart();
     // The first show: records the reference rectangle and applies the checked start position.
-    // Returns the GeneralMessages entry of the notice for LB1, 0 for none.
-    int FirstShow(const UserSettings& settings);
+    // Returns the notice for LB1, when one is due.
+    std::optional<Message> FirstShow(const UserSettings& settings);
     // The first tick: the saved size, when it differs from the first size.
     void ApplySavedSize();
 

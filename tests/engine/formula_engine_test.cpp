@@ -201,12 +201,12 @@ TEST_F(Evaluator, registers_and_register_tokens_are_operands) {
 TEST_F(Evaluator, invalid_operand_is_reported_and_computes_with_no_value) {
     const FormulaOutcome outcome = Calculate(u"3 + pi");
     EXPECT_EQ(outcome.value, 3.0 + NoValue);
-    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Condition>{{12, u"p"}}));
+    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Report>{{Condition::InvalidCharacter, u"p"}}));
 }
 
 TEST_F(Evaluator, empty_register_is_reported_by_its_first_letter) {
     Calculate(u"rcl3 + 1");
-    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Condition>{{12, u"r"}}));
+    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Report>{{Condition::InvalidCharacter, u"r"}}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace corvala {
 namespace {
 
-using Conditions = std::vector<FakeHost::Condition>;
+using Conditions = std::vector<FakeHost::Report>;
 
 const Text ErrorMessage = u"An error has occurred during formula processing => for details see left listbox.";
 
@@ -46,7 +46,7 @@ TEST_F(Processing, formula_that_is_only_a_trailing_operator_is_not_evaluated) {
 struct RejectionCase {
     const char* name;
     const char16_t* formula;
-    FakeHost::Condition condition;
+    FakeHost::Report condition;
 };
 
 class Rejection : public Processing, public testing::WithParamInterface<RejectionCase> {};
@@ -62,19 +62,19 @@ TEST_P(Rejection, stops_before_evaluating_with_message_38_and_the_condition) {
 
 INSTANTIATE_TEST_SUITE_P(
     FormulaEngine, Rejection,
-    testing::Values(RejectionCase{"closing_bracket_before_opening", u") + (", {8, u""}},
-                    RejectionCase{"missing_closing_bracket", u"(3 + 4", {7, u""}},
-                    RejectionCase{"square_bracket_is_invalid", u"3 + [4", {12, u"["}},
-                    RejectionCase{"upper_case_function_is_invalid", u"9 SQRT + 1", {12, u"Q"}},
-                    RejectionCase{"tab_is_invalid", u"3\t+ 4", {12, u"\t"}},
+    testing::Values(RejectionCase{"closing_bracket_before_opening", u") + (", {Condition::ClosingBracketFirst, u""}},
+                    RejectionCase{"missing_closing_bracket", u"(3 + 4", {Condition::BracketCountsDiffer, u""}},
+                    RejectionCase{"square_bracket_is_invalid", u"3 + [4", {Condition::InvalidCharacter, u"["}},
+                    RejectionCase{"upper_case_function_is_invalid", u"9 SQRT + 1", {Condition::InvalidCharacter, u"Q"}},
+                    RejectionCase{"tab_is_invalid", u"3\t+ 4", {Condition::InvalidCharacter, u"\t"}},
                     RejectionCase{"character_outside_the_basic_plane_is_reported_whole",
                                   u"3 + 4\U0001F600",
-                                  {12, u"\U0001F600"}}),
+                                  {Condition::InvalidCharacter, u"\U0001F600"}}),
     [](const testing::TestParamInfo<RejectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Processing, reset_code_is_reported_after_the_brackets_and_before_the_rest) {
     Calculate(u"(1 + pi) * 2");
-    EXPECT_EQ(host.conditions, (Conditions{{12, u"p"}, {-2, u""}}));
+    EXPECT_EQ(host.conditions, (Conditions{{Condition::InvalidCharacter, u"p"}, {Condition::ClearErrorFlags, u""}}));
 }
 
 TEST_F(Processing, equal_brackets_are_replaced_by_the_first_placeholder) {
@@ -185,17 +185,17 @@ TEST_P(GluedOrInvalid, is_reported_instead_of_giving_a_silent_value) {
 INSTANTIATE_TEST_SUITE_P(
     FormulaEngine, GluedOrInvalid,
     testing::Values(
-        GluedCase{"number_glued_to_a_bracket", u"2(3+4)", {{14, u"2[1]"}}, NoValue},
-        GluedCase{"bracket_glued_to_a_number", u"(3+4)2", {{14, u"[1]2"}}, NoValue},
-        GluedCase{"brackets_glued_together", u"(1+2)(3+4)", {{14, u"[1][2]"}}, NoValue},
-        GluedCase{"glued_operand_of_an_operation", u"2(3+4) + 1", {{14, u"2[1]"}}, NoValue + 1},
-        GluedCase{"prefix_function_call", u"2 sqrt(4)", {{14, u"[2][1]"}}, NoValue},
-        GluedCase{"glued_inside_a_bracket", u"(2(3)) * 1", {{14, u"2[1]"}}, NoValue},
-        GluedCase{"plus_in_an_exponent_is_no_operand_character", u"3 + 1E+5", {{12, u"+"}}, NoValue + 3},
-        GluedCase{"invalid_binary_digit", u"b102 + 1", {{12, u"2"}}, NoValue + 1},
-        GluedCase{"full_stop_in_hexadecimal", u"h1.5 + 1", {{12, u"."}}, NoValue + 1},
+        GluedCase{"number_glued_to_a_bracket", u"2(3+4)", {{Condition::UnconvertibleOperand, u"2[1]"}}, NoValue},
+        GluedCase{"bracket_glued_to_a_number", u"(3+4)2", {{Condition::UnconvertibleOperand, u"[1]2"}}, NoValue},
+        GluedCase{"brackets_glued_together", u"(1+2)(3+4)", {{Condition::UnconvertibleOperand, u"[1][2]"}}, NoValue},
+        GluedCase{"glued_operand_of_an_operation", u"2(3+4) + 1", {{Condition::UnconvertibleOperand, u"2[1]"}}, NoValue + 1},
+        GluedCase{"prefix_function_call", u"2 sqrt(4)", {{Condition::UnconvertibleOperand, u"[2][1]"}}, NoValue},
+        GluedCase{"glued_inside_a_bracket", u"(2(3)) * 1", {{Condition::UnconvertibleOperand, u"2[1]"}}, NoValue},
+        GluedCase{"plus_in_an_exponent_is_no_operand_character", u"3 + 1E+5", {{Condition::InvalidCharacter, u"+"}}, NoValue + 3},
+        GluedCase{"invalid_binary_digit", u"b102 + 1", {{Condition::InvalidCharacter, u"2"}}, NoValue + 1},
+        GluedCase{"full_stop_in_hexadecimal", u"h1.5 + 1", {{Condition::InvalidCharacter, u"."}}, NoValue + 1},
         GluedCase{
-            "hexadecimal_beyond_64_bits", u"h1FFFFFFFFFFFFFFFF * 1", {{14, u"h1FFFFFFFFFFFFFFFF"}}, NoValue}),
+            "hexadecimal_beyond_64_bits", u"h1FFFFFFFFFFFFFFFF * 1", {{Condition::UnconvertibleOperand, u"h1FFFFFFFFFFFFFFFF"}}, NoValue}),
     [](const testing::TestParamInfo<GluedCase>& info) { return std::string(info.param.name); });
 
 // A run of signs, typed glued or apart, means what arithmetic says; it never turns into 0.

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RejectedCase {
     const char* name;
     const char16_t* text;
-    FakeHost::Condition condition;
+    FakeHost::Report condition;
 };
 
 class RejectedOperand : public testing::TestWithParam<RejectedCase> {};
@@ -65,24 +65,24 @@ class RejectedOperand : public testing::TestWithParam<RejectedCase> {};
 TEST_P(RejectedOperand, reports_and_yields_no_value) {
     FakeHost host;
     EXPECT_EQ(OperandToDouble(GetParam().text, true, host), NoValue);
-    EXPECT_EQ(host.conditions, std::vector<FakeHost::Condition>{GetParam().condition});
+    EXPECT_EQ(host.conditions, std::vector<FakeHost::Report>{GetParam().condition});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, RejectedOperand,
-    testing::Values(RejectedCase{"lower_case_pi_is_no_name", u"pi", {12, u"p"}},
-                    RejectedCase{"empty_register_by_name", u"rcl3", {12, u"r"}},
-                    RejectedCase{"capital_letter_outside_the_digits", u"SIN", {12, u"S"}},
-                    RejectedCase{"invalid_binary_digit", u"b102", {12, u"2"}},
-                    RejectedCase{"binary_with_letter", u"0b1A", {12, u"A"}},
-                    RejectedCase{"full_stop_inside_hexadecimal", u"h1.5", {12, u"."}},
-                    RejectedCase{"second_prefix_inside_hexadecimal", u"h0x5", {12, u"x"}},
-                    RejectedCase{"seventeen_hex_digits", u"h10000000000000000", {14, u"h10000000000000000"}},
+    testing::Values(RejectedCase{"lower_case_pi_is_no_name", u"pi", {Condition::InvalidCharacter, u"p"}},
+                    RejectedCase{"empty_register_by_name", u"rcl3", {Condition::InvalidCharacter, u"r"}},
+                    RejectedCase{"capital_letter_outside_the_digits", u"SIN", {Condition::InvalidCharacter, u"S"}},
+                    RejectedCase{"invalid_binary_digit", u"b102", {Condition::InvalidCharacter, u"2"}},
+                    RejectedCase{"binary_with_letter", u"0b1A", {Condition::InvalidCharacter, u"A"}},
+                    RejectedCase{"full_stop_inside_hexadecimal", u"h1.5", {Condition::InvalidCharacter, u"."}},
+                    RejectedCase{"second_prefix_inside_hexadecimal", u"h0x5", {Condition::InvalidCharacter, u"x"}},
+                    RejectedCase{"seventeen_hex_digits", u"h10000000000000000", {Condition::UnconvertibleOperand, u"h10000000000000000"}},
                     RejectedCase{"sixty_five_binary_digits",
                                  u"b10000000000000000000000000000000000000000000000000000000000000000",
-                                 {14, u"b10000000000000000000000000000000000000000000000000000000000000000"}},
-                    RejectedCase{"prefix_without_digits", u"h", {14, u"h"}},
-                    RejectedCase{"signed_invalid_hexadecimal", u"~h1.5", {12, u"."}}),
+                                 {Condition::UnconvertibleOperand, u"b10000000000000000000000000000000000000000000000000000000000000000"}},
+                    RejectedCase{"prefix_without_digits", u"h", {Condition::UnconvertibleOperand, u"h"}},
+                    RejectedCase{"signed_invalid_hexadecimal", u"~h1.5", {Condition::InvalidCharacter, u"."}}),
     [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
 
 TEST(Literals, without_report_flag_an_invalid_operand_only_yields_no_value) {

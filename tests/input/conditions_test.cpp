@@ -21,7 +21,7 @@ TEST_F(CalculatorTest, a_bracket_after_a_key_press_is_recorded_silently) {
     calculator_.KeyDown(65, false);
     Press({kOpen});
     Ticks(10);
-    EXPECT_TRUE(calculator_.conditionRaised(3));
+    EXPECT_TRUE(calculator_.conditionRaised(Condition::BracketInput));
     EXPECT_EQ(lb1(), (std::vector<Text>{kKeyboardExplained, u"The '(' button was clicked. "}));
     EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
 }
@@ -32,16 +32,16 @@ TEST(ConditionReporter, an_error_is_explained_once_and_stays_until_reset) {
     MessageLog log(catalogue);
     Appearance appearance(surface);
     ConditionReporter reporter(log, catalogue, appearance);
-    EXPECT_EQ(reporter.Report(12, u"["), 2);
+    EXPECT_EQ(reporter.Report(Condition::InvalidCharacter, u"["), 2);
     EXPECT_EQ(WithoutNumbers(log.lb1),
               (std::vector<Text>{u"Calculation of the given exercise is not possible due to the following error: ",
                                  u"An invalid character was recognized within the user input field. The "
                                  u"invalid character was: ["}));
     EXPECT_EQ(surface.ledColour(), kLedRed);
 
-    EXPECT_EQ(reporter.Report(ConditionReporter::kClearErrorFlags, Text()), 1);
+    EXPECT_EQ(reporter.Report(Condition::ClearErrorFlags, Text()), 1);
     EXPECT_EQ(surface.ledColour(), kLedBlue);
-    EXPECT_EQ(reporter.Report(7, Text()), 2);
+    EXPECT_EQ(reporter.Report(Condition::BracketCountsDiffer, Text()), 2);
     EXPECT_EQ(log.lb1.size(), 2u);
     EXPECT_EQ(surface.ledColour(), kLedBlue);
     EXPECT_EQ(reporter.parseMode(), ParseMode::Error);

@@ -154,7 +154,7 @@ TEST_F(CalculatorTest, a_token_goes_where_the_caret_stands_and_the_caret_jumps_t
 TEST_F(CalculatorTest, equals_hands_the_whole_formula_to_the_formula_processing) {
     Press({k2, kPlus, k3, kTimes, k4, kEquals});
     EXPECT_EQ(result(), u"14");
-    EXPECT_TRUE(calculator_.conditionRaised(2));
+    EXPECT_TRUE(calculator_.conditionRaised(Condition::EqualsUsed));
     EXPECT_EQ(calculator_.registers().automatic(1), 14.0);
 }
 

@@ -11,7 +11,7 @@ TEST_F(CalculatorTest, a_bracket_click_acts_ten_ticks_later) {
     EXPECT_EQ(input(), u"");
     Ticks(1);
     EXPECT_EQ(input(), u" (");
-    EXPECT_TRUE(calculator_.conditionRaised(3));
+    EXPECT_TRUE(calculator_.conditionRaised(Condition::BracketInput));
     EXPECT_EQ(mode(), ParseMode::FormulaParsing);
 }
 
