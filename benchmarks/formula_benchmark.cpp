@@ -68,9 +68,9 @@ void BM_CalculatorPasteAndReturn(benchmark::State& state) {
         HeadlessPlatform platform(clock);
         Calculator calculator(platform.platform(), CalculatorOptions{});
         calculator.Start();
-        calculator.KeyDown(86, false);
+        calculator.KeyDown(86, Shift::Released);
         platform.inputField.Paste(formula);
-        calculator.KeyDown(13, false);
+        calculator.KeyDown(13, Shift::Released);
         benchmark::DoNotOptimize(calculator.lastResult());
     }
 }
@@ -85,7 +85,7 @@ void BM_LongSession(benchmark::State& state) {
     const Text formula = Text(TestFormula(2));
     for (auto _ : state) {
         platform.inputField.Paste(formula);
-        calculator.KeyDown(13, false);
+        calculator.KeyDown(13, Shift::Released);
     }
     state.counters["lb2_lines"] = static_cast<double>(calculator.lb2Lines().size());
 }

@@ -55,13 +55,13 @@ Session::~Session() {
 }
 
 void Session::Paste(const Text& text) {
-    calculator_->KeyDown(kKeyV, false);
+    calculator_->KeyDown(kKeyV, Shift::Released);
     platform_->inputField.Paste(text);
 }
 
 void Session::Type(const Text& text) {
     for (char16_t c : text) {
-        calculator_->KeyDown(KeyCodeOf(c), c >= u'A' && c <= u'Z');
+        calculator_->KeyDown(KeyCodeOf(c), c >= u'A' && c <= u'Z' ? Shift::Held : Shift::Released);
         platform_->inputField.TypeCharacter(c);
     }
 }

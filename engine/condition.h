@@ -24,6 +24,9 @@ enum class Condition : int {
     ClearErrorFlags = -2,
 };
 
+// Whether a failure is reported as a condition or only ends in NoValue.
+enum class Reporting { Silent, Report };
+
 constexpr int ConditionNumber(Condition condition) { return static_cast<int>(condition); }
 
 }  // namespace corvala

@@ -272,7 +272,7 @@ Operand FormulaEngine::ReadOperand(TextView text) {
     }
     operand.value = NamedValue(text, host_);
     if (operand.value == NoValue) {
-        operand.value = OperandToDouble(text, true, host_);
+        operand.value = OperandToDouble(text, Reporting::Report, host_);
     }
     return operand;
 }

@@ -147,7 +147,8 @@ double NamedValue(TextView text, const EngineHost& host) {
     return NoValue;
 }
 
-double OperandToDouble(TextView text, bool reportErrors, EngineHost& host) {
+double OperandToDouble(TextView text, Reporting reporting, EngineHost& host) {
+    const bool reportErrors = reporting == Reporting::Report;
     Text cleaned(text);
     ReplaceAll(cleaned, u",", u".");
     ReplaceAll(cleaned, u"~", u"-");

@@ -12,6 +12,9 @@
 
 namespace corvala {
 
+// Shift+TAB goes forward through the history, TAB back.
+enum class HistoryDirection { Back, Forward };
+
 struct ExecutedCalculation {
     Text formula;
     Text result;
@@ -31,8 +34,8 @@ public:
 
     void RecordCalculation(double value);
     void AppendExecutedCalculation(const Text& resultText);
-    // Forward is Shift+TAB; returns the history number now shown.
-    int StepCalculationHistory(bool forward);
+    // Returns the history number now shown.
+    int StepCalculationHistory(HistoryDirection direction);
     // "Clear All": only entry 0, the empty formula, is left. The executed calculations stay.
     void ClearHistory();
 

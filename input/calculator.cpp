@@ -86,7 +86,7 @@ UserSettings Calculator::ReadSettingsFile() {
 }
 
 void Calculator::Close(WindowPoint windowPosition, WindowSize windowSize) {
-    files_.ExportExecutedCalculations(false);
+    files_.ExportExecutedCalculations(FileCommands::AfterWriting::Keep);
     UserSettings settings;
     settings.languageName = languageName_;
     settings.precision = display_.precision;
@@ -97,45 +97,45 @@ void Calculator::Close(WindowPoint windowPosition, WindowSize windowSize) {
 
 void Calculator::Click(int id) {
     switch (id) {
-        case kOpenBracket: keypad_.BracketClicked(true); return;
-        case kCloseBracket: keypad_.BracketClicked(false); return;
+        case kOpenBracket: keypad_.BracketClicked(Bracket::Open); return;
+        case kCloseBracket: keypad_.BracketClicked(Bracket::Close); return;
         case kEquals: keypad_.Equals(); return;
         case kEnter: keypad_.Enter(); return;
         case kBack: editing_.Back(); return;
         case kDel: editing_.Del(); return;
         case kClear: editing_.Clear(); return;
         case kFormat: editing_.Format(); return;
-        case kFontPlus: editing_.ChangeFontSize(true); return;
-        case kFontMinus: editing_.ChangeFontSize(false); return;
+        case kFontPlus: editing_.ChangeFontSize(Step::Up); return;
+        case kFontMinus: editing_.ChangeFontSize(Step::Down); return;
         case kBar: editing_.ToggleScrollbar(); return;
         case kCopyFormula: editing_.CopyFormula(); return;
         case kCopyResult: editing_.CopyResult(); return;
-        case kPrecMinus: displayCommands_.StepPrecision(false); return;
-        case kPrecPlus: displayCommands_.StepPrecision(true); return;
+        case kPrecMinus: displayCommands_.StepPrecision(Step::Down); return;
+        case kPrecPlus: displayCommands_.StepPrecision(Step::Up); return;
         case kNumberBase: displayCommands_.CycleNumberBase(); return;
         case kClearLB1: logCommands_.ClearLB1(); return;
         case kClearLB2: logCommands_.ClearLB2(); return;
-        case kCopyLineLB1: logCommands_.CopyLine(true); return;
-        case kCopyLineLB2: logCommands_.CopyLine(false); return;
+        case kCopyLineLB1: logCommands_.CopyLine(LogList::LB1); return;
+        case kCopyLineLB2: logCommands_.CopyLine(LogList::LB2); return;
         case kClearAll: logCommands_.ClearAll(); return;
-        case kSaveLB1: files_.ExportListBox(true); return;
-        case kSaveLB2: files_.ExportListBox(false); return;
+        case kSaveLB1: files_.ExportListBox(LogList::LB1); return;
+        case kSaveLB2: files_.ExportListBox(LogList::LB2); return;
         case kSaveAll: files_.ExportAll(); return;
         case kLanguage: ToggleLanguage(); return;
         case kCopyResultToInput: registerCommands_.CopyResultToInput(); return;
         case kStopEntriesLB1:
         case kStopEntriesLB2:
         case kTopLayer: ToggleCheckBox(id); return;
-        case kSizeMinus: windowSize_.ChangeSize(false); return;
-        case kSizePlus: windowSize_.ChangeSize(true); return;
+        case kSizeMinus: windowSize_.ChangeSize(Step::Down); return;
+        case kSizePlus: windowSize_.ChangeSize(Step::Up); return;
         default: break;
     }
     if (id >= kFirstAutomaticRecall && id < kFirstAutomaticRecall + Registers::kCount) {
-        registerCommands_.Recall(true, id - kFirstAutomaticRecall + 1);
+        registerCommands_.Recall(RegisterBank::Automatic, id - kFirstAutomaticRecall + 1);
     } else if (id >= kFirstSave && id < kFirstSave + Registers::kCount) {
         registerCommands_.Save(id - kFirstSave + 1);
     } else if (id >= kFirstManualRecall && id < kFirstManualRecall + Registers::kCount) {
-        registerCommands_.Recall(false, id - kFirstManualRecall + 1);
+        registerCommands_.Recall(RegisterBank::Manual, id - kFirstManualRecall + 1);
     } else if (const KeypadKey* key = FindKeypadKey(id)) {
         keypad_.Press(*key);
     }
@@ -143,7 +143,7 @@ void Calculator::Click(int id) {
 
 void Calculator::DoubleClick(int id) {
     if (id == kOpenBracket || id == kCloseBracket) {
-        keypad_.BracketDoubleClicked(id == kOpenBracket);
+        keypad_.BracketDoubleClicked(id == kOpenBracket ? Bracket::Open : Bracket::Close);
     } else {
         Click(id);
     }
@@ -198,7 +198,7 @@ void Calculator::ToggleCheckBox(int id) {
     state = !state;
     platform_.surface.SetChecked(id, state);
     if (id != kTopLayer) {
-        logCommands_.SetStopEntries(id == kStopEntriesLB1, state);
+        logCommands_.SetStopEntries(id == kStopEntriesLB1 ? LogList::LB1 : LogList::LB2, state);
     }
 }
 

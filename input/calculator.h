@@ -63,7 +63,7 @@ public:
     // The double-click notification; only the bracket buttons tell it from a click.
     void DoubleClick(int controlId);
     // Every key press passes here first; true when the key is swallowed.
-    bool KeyDown(int keyCode, bool shift) { return keypad_.KeyDown(keyCode, shift); }
+    bool KeyDown(int keyCode, Shift shift) { return keypad_.KeyDown(keyCode, shift); }
     // The user chose the item at that position of a selection list (1060, 1061, 1062, 1071).
     void Choose(int listControlId, int position);
     void Tick();

@@ -12,7 +12,8 @@ void DisplayCommands::RedisplayResult() {
     }
 }
 
-void DisplayCommands::StepPrecision(bool up) {
+void DisplayCommands::StepPrecision(Step step) {
+    const bool up = step == Step::Up;
     int& precision = display_.precision;
     if (up ? precision >= kMaxPrecision : precision <= kMinPrecision) {
         log_.AppendToLB1(catalogue_.General(up ? Message::PrecPlusAtMaximum : Message::PrecMinusAtMinimum));

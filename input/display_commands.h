@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/step.h"
+
 #include "input/appearance.h"
 #include "input/interactive_state.h"
 #include "input/result_field.h"
@@ -22,7 +24,7 @@ public:
           appearance_(appearance) {}
 
     // prec+ (up) and prec-, with their bound notices at 20 and 1.
-    void StepPrecision(bool up);
+    void StepPrecision(Step step);
     void CycleNumberBase();
     // "Set Maximum Precision" (20) and "Set Minimum Precision" (1).
     void SetPrecision(int precision);

@@ -6,13 +6,14 @@
 
 namespace corvala {
 
-void EditingCommands::RemoveCharacter(TextView logName, bool last) {
+void EditingCommands::RemoveCharacter(TextView logName, End end) {
+    const bool last = end == End::Last;
     InteractiveState& s = state_;
     log_.AppendClickNotice(logName);
     ++s.formulaModeCounter;
     conditions_.Report(Condition::BackOrDelUsed, Text());
     s.lastFormulaText.clear();
-    const Text lower = ToLower(field_.Read(true));
+    const Text lower = ToLower(field_.Read(FieldAccess::NameForms::Internal));
     // While the field still shows what the previous press wrote, continue from that text, whose
     // letter case the lower-casing below would otherwise lose.
     Text text;
@@ -40,10 +41,11 @@ void EditingCommands::Clear() {
 
 void EditingCommands::Format() {
     log_.AppendClickNotice(u"'Format User Input'");
-    field_.Write(NormaliseFormula(field_.Read(true)));
+    field_.Write(NormaliseFormula(field_.Read(FieldAccess::NameForms::Internal)));
 }
 
-void EditingCommands::ChangeFontSize(bool larger) {
+void EditingCommands::ChangeFontSize(Step direction) {
+    const bool larger = direction == Step::Up;
     int& step = resultField_.inputFontSize;
     Text message;
     if (larger && step >= 7) {
@@ -56,7 +58,7 @@ void EditingCommands::ChangeFontSize(bool larger) {
     }
     log_.AppendToLB1(catalogue_.ClickNotice(larger ? u"'font+'" : u"'font-'") + message);
     surface_.SetInputFontStep(step);
-    field_.Write(NormaliseFormula(field_.Read(true)));
+    field_.Write(NormaliseFormula(field_.Read(FieldAccess::NameForms::Internal)));
 }
 
 void EditingCommands::ToggleScrollbar() {
@@ -67,7 +69,7 @@ void EditingCommands::ToggleScrollbar() {
 
 void EditingCommands::CopyFormula() {
     log_.AppendClickNotice(u"'Copy Formula to Clip-board'");
-    clipboard_.Copy(field_.Read(true));
+    clipboard_.Copy(field_.Read(FieldAccess::NameForms::Internal));
 }
 
 void EditingCommands::CopyResult() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/step.h"
+
 #include "input/calculation_reset.h"
 #include "input/clipboard_copy.h"
 #include "input/condition_reporter.h"
@@ -28,19 +30,20 @@ public:
           reset_(reset),
           surface_(surface) {}
 
-    void Back() { RemoveCharacter(u"'back'", true); }
-    void Del() { RemoveCharacter(u"'del'", false); }
+    void Back() { RemoveCharacter(u"'back'", End::Last); }
+    void Del() { RemoveCharacter(u"'del'", End::First); }
     void Clear();
     void Format();
     void CopyFormula();
     void CopyResult();
     // font+ and font-: the input field's font size step, 3 to 7.
-    void ChangeFontSize(bool larger);
+    void ChangeFontSize(Step direction);
     // "bar": forces a horizontal scrollbar on the result field, or lets the length decide again.
     void ToggleScrollbar();
 
 private:
-    void RemoveCharacter(TextView logName, bool last);
+    enum class End { First, Last };
+    void RemoveCharacter(TextView logName, End end);
 
     FieldAccess& field_;
     ResultField& resultField_;

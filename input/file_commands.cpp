@@ -30,11 +30,12 @@ std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName
     return path;
 }
 
-void FileCommands::ExportListBox(bool lb1) {
+void FileCommands::ExportListBox(LogList list) {
+    const bool lb1 = list == LogList::LB1;
     log_.AppendClickNotice(lb1 ? u"'Save LB1 to File'" : u"'Save-LB2-to-File'");
     Text content;
     if (!lb1) {
-        const Text formula = field_.Read(false);
+        const Text formula = field_.Read(FieldAccess::NameForms::Display);
         if (!formula.empty()) {
             content = u"Formula, which was input by the User: \n" + formula + u"\n\n";
         }
@@ -56,7 +57,7 @@ void FileCommands::ExportListBox(bool lb1) {
 void FileCommands::ExportAll() {
     log_.AppendClickNotice(u"'Save All'");
     Text content;
-    const Text formula = field_.Read(false);
+    const Text formula = field_.Read(FieldAccess::NameForms::Display);
     if (!formula.empty()) {
         content = u"Formula, which was input by the User: \n" + formula + u"\n\n";
     }
@@ -71,7 +72,7 @@ void FileCommands::ExportAll() {
     log_.AppendToLB2(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
-void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
+void FileCommands::ExportExecutedCalculations(AfterWriting after) {
     Text content;
     for (const ExecutedCalculation& calculation : record_.executedCalculations()) {
         content += calculation.formula + u" = " + calculation.result + u"\n";
@@ -80,7 +81,7 @@ void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
     if (!path) {
         return;
     }
-    if (openAfterwards) {
+    if (after == AfterWriting::Open) {
         desktop_.OpenFile(*path);
     }
     log_.AppendToLB1(catalogue_.General(Message::FileCreated) + PathText(*path));
@@ -123,7 +124,8 @@ void FileCommands::OpenFolder(FolderKind kind) {
     }
 }
 
-void FileCommands::OpenManual(bool german) {
+void FileCommands::OpenManual(Language language) {
+    const bool german = language == Language::German;
     const std::filesystem::path manual = german ? folders_.germanManual() : folders_.englishManual();
     std::error_code error;
     // A desktop may report success even when nothing opens, so a missing manual is caught here.

@@ -32,14 +32,15 @@ public:
           resultField_(resultField),
           record_(record) {}
 
-    void ExportListBox(bool lb1);
+    void ExportListBox(LogList list);
     void ExportAll();
-    void ExportExecutedCalculations(bool openAfterwards);
+    enum class AfterWriting { Keep, Open };
+    void ExportExecutedCalculations(AfterWriting after);
     void ClearExportsFolder();
     // Deletes the exports dated more than 56 days back and logs what it did; returns the count.
     int PurgeOutdatedExports();
     void OpenFolder(FolderKind kind);
-    void OpenManual(bool german);
+    void OpenManual(Language language);
 
 private:
     // Writes the export under a time-stamped name; the path, or nothing when it could not be written.

@@ -10,7 +10,7 @@ namespace corvala {
 int FormulaPath::ProcessFormula() {
     InteractiveState& s = state_;
     ++s.formulaModeCounter;
-    const Text text = field_.Read(true);
+    const Text text = field_.Read(FieldAccess::NameForms::Internal);
     const Text last = log_.lb2.LastLine();
     if (!last.empty() && !Contains(last, kSeparatorLine)) {
         log_.AppendToLB2(kSeparatorLine);
@@ -41,7 +41,7 @@ void FormulaPath::ProcessFormulaAndFlagError() {
 
 void FormulaPath::InputFieldChanged() {
     InteractiveState& s = state_;
-    const Text normalised = NormaliseFormula(field_.Read(true));
+    const Text normalised = NormaliseFormula(field_.Read(FieldAccess::NameForms::Internal));
     if (normalised == s.lastFormulaText) {
         return;
     }
@@ -66,7 +66,7 @@ void FormulaPath::InputFieldChanged() {
 
 void FormulaPath::ShowLoneNumber(const Text& input) {
     if (ConsistsOf(Trim(input), NumberChars)) {
-        const double value = OperandToDouble(input, true, host_);
+        const double value = OperandToDouble(input, Reporting::Report, host_);
         state_.lastResult = value;
         resultField_.Show(host_.RenderResult(value));
         record_.RecordCalculation(value);

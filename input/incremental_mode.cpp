@@ -32,7 +32,7 @@ bool IncrementalMode::Enter(const Text& input) {
     InteractiveState& s = state_;
     switch (s.incrementalState) {
         case IncrementalState::NoOperand:
-            EstablishFirstOperand(s.pendingFunction, false);
+            EstablishFirstOperand(s.pendingFunction, Reporting::Silent);
             if (s.incrementalState == IncrementalState::HaveFirst) {
                 s.lastResult = s.firstOperand;
                 ShowAndRecord(s.firstOperand);
@@ -48,7 +48,7 @@ bool IncrementalMode::Enter(const Text& input) {
             if (word.empty()) {
                 return false;
             }
-            const double value = OperandToDouble(word, false, host_);
+            const double value = OperandToDouble(word, Reporting::Silent, host_);
             if (value == NoValue) {
                 if (!std::all_of(input.begin(), input.end(), IsValidChar)) {
                     conditions_.Report(Condition::UnconvertibleOperand, Text());
@@ -80,7 +80,7 @@ void IncrementalMode::OperatorStep(const Text& token) {
             s.firstOperand = s.lastResult.value_or(NoValue);
             s.incrementalState = IncrementalState::AwaitSecond;
         } else if (s.incrementalState == IncrementalState::NoOperand) {
-            if (EstablishFirstOperand(token, true)) {
+            if (EstablishFirstOperand(token, Reporting::Report)) {
                 s.incrementalState = IncrementalState::AwaitSecond;
             }
         } else {
@@ -95,7 +95,7 @@ void IncrementalMode::OperatorStep(const Text& token) {
             s.incrementalState = IncrementalState::AwaitSecond;
             [[fallthrough]];
         case IncrementalState::AwaitSecond:
-            if (EstablishSecondOperand(token, true)) {
+            if (EstablishSecondOperand(token, Reporting::Report)) {
                 s.incrementalState = IncrementalState::ReadyToCompute;
                 ComputeStep();
             }
@@ -155,7 +155,7 @@ void IncrementalMode::FunctionStep(const Text& function) {
                 DateStep(function);
                 return;
             }
-            if (!EstablishFirstOperand(function, true)) {
+            if (!EstablishFirstOperand(function, Reporting::Report)) {
                 return;
             }
             break;
@@ -164,7 +164,7 @@ void IncrementalMode::FunctionStep(const Text& function) {
             while (!rest.empty() && Contains(function, rest.back())) {
                 rest.remove_suffix(1);
             }
-            const double value = OperandToDouble(LastWord(TrimRight(rest)), true, host_);
+            const double value = OperandToDouble(LastWord(TrimRight(rest)), Reporting::Report, host_);
             if (value == NoValue) {
                 return;
             }
@@ -190,7 +190,7 @@ void IncrementalMode::FunctionStep(const Text& function) {
 }
 
 void IncrementalMode::DateStep(const Text& function) {
-    Text date = field_.Read(true);
+    Text date = field_.Read(FieldAccess::NameForms::Internal);
     const size_t at = date.find(function);
     if (at != Text::npos && at > 0) {
         date.resize(at);
@@ -210,13 +210,14 @@ Text IncrementalMode::ShowAndRecord(double value) {
     return shown;
 }
 
-bool IncrementalMode::EstablishFirstOperand(const Text& operatorText, bool reportFailures) {
+bool IncrementalMode::EstablishFirstOperand(const Text& operatorText, Reporting reporting) {
+    const bool reportFailures = reporting == Reporting::Report;
     InteractiveState& s = state_;
     if (s.firstOperand != NoValue) {
         return true;
     }
     const TextView op = Trim(operatorText);
-    const Text field = field_.Read(true);
+    const Text field = field_.Read(FieldAccess::NameForms::Internal);
     const TextView trimmedField = Trim(field);
     TextView operand = trimmedField;
     if (!op.empty()) {
@@ -235,7 +236,7 @@ bool IncrementalMode::EstablishFirstOperand(const Text& operatorText, bool repor
             return false;
         }
     }
-    s.firstOperand = OperandToDouble(operand, true, host_);
+    s.firstOperand = OperandToDouble(operand, Reporting::Report, host_);
     if (s.firstOperand == NoValue) {
         if (reportFailures) {
             conditions_.Report(Condition::UnconvertibleOperand, Text());
@@ -246,13 +247,13 @@ bool IncrementalMode::EstablishFirstOperand(const Text& operatorText, bool repor
     return true;
 }
 
-bool IncrementalMode::EstablishSecondOperand(const Text& operatorText, bool reportFailures) {
+bool IncrementalMode::EstablishSecondOperand(const Text& operatorText, Reporting reporting) {
     InteractiveState& s = state_;
     if (s.incrementalState == IncrementalState::HaveSecond) {
         return true;
     }
     const TextView op = Trim(operatorText);
-    const Text field = field_.Read(true);
+    const Text field = field_.Read(FieldAccess::NameForms::Internal);
     TextView searched;
     size_t hit = TextView::npos;
     if (!op.empty()) {
@@ -264,7 +265,7 @@ bool IncrementalMode::EstablishSecondOperand(const Text& operatorText, bool repo
         }
     }
     const TextView before = hit == TextView::npos ? TextView() : searched.substr(0, hit);
-    s.secondOperand = OperandToDouble(LastWord(before), reportFailures, host_);
+    s.secondOperand = OperandToDouble(LastWord(before), reporting, host_);
     if (s.secondOperand == NoValue) {
         return false;
     }

@@ -36,8 +36,8 @@ public:
     bool CheckOperatorPriority(const Text& token);
 
 private:
-    bool EstablishFirstOperand(const Text& operatorText, bool reportFailures);
-    bool EstablishSecondOperand(const Text& operatorText, bool reportFailures);
+    bool EstablishFirstOperand(const Text& operatorText, Reporting reporting);
+    bool EstablishSecondOperand(const Text& operatorText, Reporting reporting);
     void DateStep(const Text& function);
     // Shows a computed value, records it, and returns the text shown.
     Text ShowAndRecord(double value);

@@ -35,25 +35,27 @@ void Keypad::Equals() {
     tokens_.ProcessButtonToken(u"=");
 }
 
-void Keypad::BracketClicked(bool open) {
+void Keypad::BracketClicked(Bracket bracket) {
+    const bool open = bracket == Bracket::Open;
     (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = ticks_.value() + kBracketDelayTicks;
 }
 
-void Keypad::BracketDoubleClicked(bool open) {
-    BracketClicked(open);
+void Keypad::BracketDoubleClicked(Bracket bracket) {
+    BracketClicked(bracket);
     bracketDoubleClicked_ = true;
 }
 
 void Keypad::RunDeferredActions(std::uint64_t tickCount) {
     if (tickCount == deferredOpenBracketTick_) {
-        RunDeferredBracket(true);
+        RunDeferredBracket(Bracket::Open);
     }
     if (tickCount == deferredCloseBracketTick_) {
-        RunDeferredBracket(false);
+        RunDeferredBracket(Bracket::Close);
     }
 }
 
-void Keypad::RunDeferredBracket(bool open) {
+void Keypad::RunDeferredBracket(Bracket bracket) {
+    const bool open = bracket == Bracket::Open;
     appearance_.ClickAppearance(ButtonNumberOfId(open ? control::kOpenBracket : control::kCloseBracket));
     (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = 0;
     const TextView logName = open ? u"'('" : u"')'";
@@ -68,7 +70,7 @@ void Keypad::RunDeferredBracket(bool open) {
 }
 
 void Keypad::WrapInputInBrackets() {
-    const Text text = field_.Read(true);
+    const Text text = field_.Read(FieldAccess::NameForms::Internal);
     const auto opening = std::count(text.begin(), text.end(), u'(') + 1;
     const auto closing = std::count(text.begin(), text.end(), u')') + 1;
     Text wrapped = NormaliseFormula(u"(" + text + u")");
@@ -80,18 +82,18 @@ void Keypad::WrapInputInBrackets() {
     }
 }
 
-bool Keypad::KeyDown(int keyCode, bool shift) {
+bool Keypad::KeyDown(int keyCode, Shift shift) {
     ++state_.formulaModeCounter;
     if (state_.formulaModeCounter == 1) {
         conditions_.Report(Condition::KeyboardInput, Text());
     }
     if (keyCode == kKeyReturn) {
         Enter();
-    } else if (keyCode == kKeyZero && shift) {
+    } else if (keyCode == kKeyZero && shift == Shift::Held) {
         Equals();
         return true;
     } else if (keyCode == kKeyTab) {
-        const int number = record_.StepCalculationHistory(shift);
+        const int number = record_.StepCalculationHistory(shift == Shift::Held ? HistoryDirection::Forward : HistoryDirection::Back);
         log_.AppendToLB1(catalogue_.General(Message::ActivatedPreviousCalculation) + FormatInteger(number));
     }
     return false;

@@ -19,6 +19,10 @@ inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyReturn = 13;
 inline constexpr int kKeyZero = 48;
 
+enum class Bracket { Open, Close };
+// Whether Shift was held with a key.
+enum class Shift { Released, Held };
+
 // The keypad buttons, ENTER and "=", the two bracket buttons with their click/double-click
 // deferral, and the keyboard's key-down messages.
 class Keypad {
@@ -41,17 +45,17 @@ public:
     void Enter();
     void Equals();
     // Brackets act ten ticks after a click; a double click in between turns the action into wrapping.
-    void BracketClicked(bool open);
-    void BracketDoubleClicked(bool open);
+    void BracketClicked(Bracket bracket);
+    void BracketDoubleClicked(Bracket bracket);
     // Runs the bracket actions that fall on this tick, "(" first.
     void RunDeferredActions(std::uint64_t tickCount);
     bool bracketPending() const { return deferredOpenBracketTick_ != 0 || deferredCloseBracketTick_ != 0; }
 
     // Every key press passes here first; returns true when the key is swallowed (Shift+0, the "=").
-    bool KeyDown(int keyCode, bool shift);
+    bool KeyDown(int keyCode, Shift shift);
 
 private:
-    void RunDeferredBracket(bool open);
+    void RunDeferredBracket(Bracket bracket);
     void WrapInputInBrackets();
 
     TokenProcessor& tokens_;

@@ -4,7 +4,9 @@
 
 namespace corvala {
 
-void LogCommands::SetStopEntries(bool lb1, bool checked) { (lb1 ? log_.lb1 : log_.lb2).SetEnabled(!checked); }
+void LogCommands::SetStopEntries(LogList list, bool checked) {
+    (list == LogList::LB1 ? log_.lb1 : log_.lb2).SetEnabled(!checked);
+}
 
 void LogCommands::ClearLB1() {
     log_.lb1.Clear();
@@ -16,7 +18,8 @@ void LogCommands::ClearLB2() {
     log_.lb2.Clear();
 }
 
-void LogCommands::CopyLine(bool lb1) {
+void LogCommands::CopyLine(LogList list) {
+    const bool lb1 = list == LogList::LB1;
     const TextView name = lb1 ? u"'Copy LB1 Line'" : u"'Copy LB2 Line'";
     log_.AppendToLB1(catalogue_.General(Message::ClickNoticeStart) + Text(name) + catalogue_.General(Message::IntoClipboard) + catalogue_.General(Message::ClickNoticeEnd));
     const LineLog& lines = lb1 ? log_.lb1 : log_.lb2;

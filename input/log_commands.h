@@ -34,10 +34,10 @@ public:
           record_(record) {}
 
     // The "Stop Entries" check boxes: a checked box mutes its list.
-    void SetStopEntries(bool lb1, bool checked);
+    void SetStopEntries(LogList list, bool checked);
     void ClearLB1();
     void ClearLB2();
-    void CopyLine(bool lb1);
+    void CopyLine(LogList list);
     void ClearAll();
 
 private:

@@ -12,7 +12,8 @@ Text RegisterName(bool automatic, int k) { return (automatic ? u"rca" : u"rcl") 
 
 }  // namespace
 
-void RegisterCommands::Recall(bool automatic, int k) {
+void RegisterCommands::Recall(RegisterBank bank, int k) {
+    const bool automatic = bank == RegisterBank::Automatic;
     const Text name = RegisterName(automatic, k);
     log_.AppendClickNotice(u"'" + name + u"'");
     appearance_.ClickAppearance(ButtonNumberOfId((automatic ? control::kFirstAutomaticRecall : control::kFirstManualRecall) + k - 1));
@@ -42,7 +43,7 @@ void RegisterCommands::Save(int k) {
     log_.AppendToLB1(catalogue_.ClickNotice(quoted) + u" [rcl" + FormatInteger(k) + u" = " +
                        RenderLabel(value, display_) + u"]");
     registers_.StoreManual(k, value);
-    const Text note = ValueNote(value, field_.Read(false));
+    const Text note = ValueNote(value, field_.Read(FieldAccess::NameForms::Display));
     appearance_.UpdateTooltip(saveId, note);
     appearance_.UpdateTooltip(control::kFirstManualRecall + k - 1, note);
 }

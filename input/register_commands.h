@@ -14,6 +14,8 @@ namespace corvala {
 
 // rca1..rca6 and rcl1..rcl6 recall a register into the formula, sav1..sav6 store the latest result,
 // "<==" copies it into the input field.
+enum class RegisterBank { Automatic, Manual };
+
 class RegisterCommands {
 public:
     RegisterCommands(TokenProcessor& tokens, Registers& registers, const InteractiveState& state,
@@ -30,7 +32,7 @@ public:
           appearance_(appearance) {}
 
     // k is 1..6.
-    void Recall(bool automatic, int k);
+    void Recall(RegisterBank bank, int k);
     void Save(int k);
     void CopyResultToInput();
 

@@ -32,7 +32,8 @@ int RederiveScaleStep(WindowSize window) {
     return found == kScaleTable.end() ? kDefaultScaleStep : static_cast<int>(found - kScaleTable.begin());
 }
 
-SizeChange ChangeSize(bool larger, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue) {
+SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue) {
+    const bool larger = direction == Step::Up;
     const int limit = larger ? kLastStep : 0;
     const auto atLimit = [&](int s) { return larger ? s >= limit : s <= limit; };
     SizeChange change{step, Text()};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/step.h"
+
 #include <optional>
 
 #include "engine/text.h"
@@ -29,6 +31,6 @@ struct SizeChange {
 
 // "size-" (larger false) or "size+". resizedByUser holds the window's size when it was resized by
 // other means since the program last sized it; the step is then first re-derived from it.
-SizeChange ChangeSize(bool larger, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue);
+SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue);
 
 }  // namespace corvala

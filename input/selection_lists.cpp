@@ -36,7 +36,7 @@ void SelectionLists::Choose(SelectionList list, int position) {
 }
 
 void SelectionLists::AppendToInput(const Text& text) {
-    const Text input = field_.Read(true) + text;
+    const Text input = field_.Read(FieldAccess::NameForms::Internal) + text;
     field_.Write(input);
     // Not typed by the user: the token processor must not take it for keyboard input.
     state_.previousInput = input;
@@ -53,15 +53,15 @@ void SelectionLists::RunCommand(Command command) {
     switch (command) {
         case Command::None: return;
         case Command::RestoreOriginalWindowSize: windowSize_.RestoreOriginalSize(); return;
-        case Command::OpenHelpManualEnglish: files_.OpenManual(false); return;
-        case Command::OpenHelpManualGerman: files_.OpenManual(true); return;
+        case Command::OpenHelpManualEnglish: files_.OpenManual(Language::English); return;
+        case Command::OpenHelpManualGerman: files_.OpenManual(Language::German); return;
         case Command::ShowPriorities: messageBoxes_.Request(catalogue_.General(Message::Priorities)); return;
         case Command::ShowUserSettings: messageBoxes_.Request(catalogue_.General(Message::UserSettings)); return;
         case Command::OpenCalculatorDirectory: files_.OpenFolder(FolderKind::Base); return;
         case Command::OpenHelpDirectory: files_.OpenFolder(FolderKind::Help); return;
         case Command::OpenSettingsDirectory: files_.OpenFolder(FolderKind::Settings); return;
         case Command::OpenExportsDirectory: files_.OpenFolder(FolderKind::Exports); return;
-        case Command::OpenExecutedCalculations: files_.ExportExecutedCalculations(true); return;
+        case Command::OpenExecutedCalculations: files_.ExportExecutedCalculations(FileCommands::AfterWriting::Open); return;
         case Command::ClearExportsDirectory: files_.ClearExportsFolder(); return;
         case Command::SetMaximumPrecision: display_.SetPrecision(kMaxPrecision); return;
         case Command::SetMinimumPrecision: display_.SetPrecision(kMinPrecision); return;

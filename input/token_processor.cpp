@@ -55,7 +55,7 @@ std::pair<Text, Text> TokenProcessor::SplitAtInsertionPoint(const Text& input) c
 }
 
 bool TokenProcessor::OperandExpectedAtCaret() const {
-    return OperandExpectedAfter(SplitAtInsertionPoint(field_.Read(true)).first);
+    return OperandExpectedAfter(SplitAtInsertionPoint(field_.Read(FieldAccess::NameForms::Internal)).first);
 }
 
 TokenProcessor::TokenClass TokenProcessor::Classify(const Text& token, TextView leftPart) const {
@@ -86,7 +86,7 @@ TokenProcessor::TokenClass TokenProcessor::Classify(const Text& token, TextView 
 }
 
 void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
-    const Text input = field_.Read(true);
+    const Text input = field_.Read(FieldAccess::NameForms::Internal);
     const Text token = ToInternalForms(rawToken);
     InteractiveState& s = state_;
 

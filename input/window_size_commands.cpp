@@ -4,8 +4,8 @@
 
 namespace corvala {
 
-void WindowSizeCommands::ChangeSize(bool larger) {
-    const SizeChange change = corvala::ChangeSize(larger, scaleStep_, surface_.UserResizedWindowSize(), catalogue_);
+void WindowSizeCommands::ChangeSize(Step step) {
+    const SizeChange change = corvala::ChangeSize(step, scaleStep_, surface_.UserResizedWindowSize(), catalogue_);
     scaleStep_ = change.step;
     log_.AppendToLB1(change.logLine);
     surface_.ScaleWindow(ScaleFactor(scaleStep_));

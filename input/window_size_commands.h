@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/step.h"
+
 #include "input/scale_steps.h"
 #include "platform/surface.h"
 #include "results/catalogue.h"
@@ -14,7 +16,7 @@ public:
     WindowSizeCommands(Surface& surface, MessageLog& log, const Catalogue& catalogue)
         : surface_(surface), log_(log), catalogue_(catalogue) {}
 
-    void ChangeSize(bool larger);
+    void ChangeSize(Step step);
     // "Restore the Original Window Size" from the Commands list: 100 % again.
     void RestoreOriginalSize();
     // The window logs every new size it takes after the first show.

@@ -55,11 +55,11 @@ void HeadlessListBox::LinesCleared() {
 }
 
 void HeadlessSurface::SetTooltip(int controlId, TextView text) {
-    tooltips_.at(static_cast<size_t>(controlId - kFirstControlId)) = text;
+    tooltips_.at(static_cast<size_t>(controlId - control::kFirstControlId)) = text;
 }
 
 Text HeadlessSurface::tooltip(int controlId) const {
-    return Text(tooltips_.at(static_cast<size_t>(controlId - kFirstControlId)));
+    return Text(tooltips_.at(static_cast<size_t>(controlId - control::kFirstControlId)));
 }
 
 Text HeadlessSurface::caption(int labelId) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "results/control_ids.h"
 
 // The platform without a window: the terminal mode runs on it, and so do the behaviour tests. It keeps
 // the semantics the calculator relies on (a program write notifies with the caret at 0, a list box
@@ -93,9 +94,7 @@ public:
 private:
     std::array<std::optional<Rgb>, 99> faces_{};
     std::optional<Rgb> ledColour_;
-    // Control ids run from 1000 to 1115.
-    static constexpr int kFirstControlId = 1000;
-    std::array<TextView, 116> tooltips_{};
+    std::array<TextView, control::kControlCount> tooltips_{};
     std::map<int, Text> captions_;
     std::map<int, std::vector<Text>> lists_;
     std::map<int, bool> checks_;

@@ -66,8 +66,8 @@ void CCalculatorDlg::ConnectControls() {
     for (size_t number = 1; number < controls_.buttons.size(); ++number) {
         CColourButton* button = controls_.buttons[number];
         const int id = button->controlId();
-        connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id, false); });
-        connect(button, &CColourButton::doubleClicked, this, [this, id] { ButtonClicked(id, true); });
+        connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id, Click::Single); });
+        connect(button, &CColourButton::doubleClicked, this, [this, id] { ButtonClicked(id, Click::Double); });
     }
     for (const IdentifiedControl<QCheckBox>& box : controls_.checkBoxes) {
         connect(box.widget, &QCheckBox::clicked, this, [this, id = box.controlId] {
@@ -150,8 +150,8 @@ void CCalculatorDlg::mouseMoveEvent(QMouseEvent* event) {
     timer_.Wake();
 }
 
-void CCalculatorDlg::ButtonClicked(int controlId, bool doubleClick) {
-    if (doubleClick) {
+void CCalculatorDlg::ButtonClicked(int controlId, Click click) {
+    if (click == Click::Double) {
         calculator_.DoubleClick(controlId);
     } else {
         calculator_.Click(controlId);

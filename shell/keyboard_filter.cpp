@@ -83,11 +83,11 @@ bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
     lastTimestamp_ = key.timestamp();
     keyPressed_();
     if (IsEqualsKey(key)) {
-        calculator_.KeyDown(kKeyZero, true);
+        calculator_.KeyDown(kKeyZero, Shift::Held);
         return true;
     }
     const bool shift = key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier);
-    return calculator_.KeyDown(VirtualKeyCode(key), shift);
+    return calculator_.KeyDown(VirtualKeyCode(key), shift ? Shift::Held : Shift::Released);
 }
 
 // The same event object with the same time stamp, now addressed to a parent of the widget that saw it.

@@ -35,8 +35,9 @@ std::optional<std::string> ReadAll(int folder, const std::string& name) {
 }  // namespace
 
 std::optional<NoFollowFolder> NoFollowFolder::Open(const std::filesystem::path& base,
-                                                   const std::filesystem::path& relative, bool create,
+                                                   const std::filesystem::path& relative, Missing missing,
                                                    std::string& error) {
+    const bool create = missing == Missing::Create;
     std::error_code ignored;
     if (create) {
         std::filesystem::create_directories(base, ignored);

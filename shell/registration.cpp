@@ -55,12 +55,12 @@ bool Register(const std::filesystem::path& dataFolder, const std::filesystem::pa
     }
     const std::string activation =
         "[D-BUS Service]\nName=" + std::string(kServiceName) + "\nExec=" + *exec + " -Embedding\n";
-    std::optional<NoFollowFolder> services = NoFollowFolder::Open(dataFolder, kServicesFolder, true, error);
+    std::optional<NoFollowFolder> services = NoFollowFolder::Open(dataFolder, kServicesFolder, NoFollowFolder::Missing::Create, error);
     if (!services) {
         return false;
     }
     std::optional<NoFollowFolder> interfaces =
-        NoFollowFolder::Open(dataFolder, kInterfacesFolder, true, error);
+        NoFollowFolder::Open(dataFolder, kInterfacesFolder, NoFollowFolder::Missing::Create, error);
     return interfaces && interfaces->WriteFile(DescriptionName(), CalculatorDescriptionXml(), error) &&
            services->WriteFile(ActivationName(), activation, error);
 }
@@ -68,12 +68,12 @@ bool Register(const std::filesystem::path& dataFolder, const std::filesystem::pa
 bool Unregister(const std::filesystem::path& dataFolder, std::string& error) {
     error.clear();
     const std::optional<NoFollowFolder> services =
-        NoFollowFolder::Open(dataFolder, kServicesFolder, false, error);
+        NoFollowFolder::Open(dataFolder, kServicesFolder, NoFollowFolder::Missing::Absent, error);
     if (!error.empty() || (services && !services->RemoveFile(ActivationName(), error))) {
         return false;
     }
     const std::optional<NoFollowFolder> interfaces =
-        NoFollowFolder::Open(dataFolder, kInterfacesFolder, false, error);
+        NoFollowFolder::Open(dataFolder, kInterfacesFolder, NoFollowFolder::Missing::Absent, error);
     return error.empty() && (!interfaces || interfaces->RemoveFile(DescriptionName(), error));
 }
 

@@ -211,9 +211,9 @@ class DoubledSign : public Processing, public testing::WithParamInterface<Double
 TEST_P(DoubledSign, normalises_and_converts_with_its_arithmetic_meaning) {
     const DoubledSignCase& c = GetParam();
     EXPECT_EQ(NormaliseFormula(c.typed), c.normalised);
-    EXPECT_EQ(OperandToDouble(c.typed, true, host), c.value);
+    EXPECT_EQ(OperandToDouble(c.typed, Reporting::Report, host), c.value);
     const FormulaOutcome outcome = engine.EvaluateFormula(c.normalised);
-    EXPECT_EQ(outcome.evaluated ? outcome.value : OperandToDouble(c.normalised, true, host), c.value);
+    EXPECT_EQ(outcome.evaluated ? outcome.value : OperandToDouble(c.normalised, Reporting::Report, host), c.value);
     EXPECT_TRUE(host.Errors().empty());
 }
 

@@ -22,7 +22,7 @@ class OperandConversion : public testing::TestWithParam<LiteralCase> {};
 TEST_P(OperandConversion, converts_without_reporting) {
     FakeHost host;
     host.registers[u"rca1"] = 123.456;
-    EXPECT_DOUBLE_EQ(OperandToDouble(GetParam().text, true, host), GetParam().value);
+    EXPECT_DOUBLE_EQ(OperandToDouble(GetParam().text, Reporting::Report, host), GetParam().value);
     EXPECT_TRUE(host.conditions.empty());
 }
 
@@ -64,7 +64,7 @@ class RejectedOperand : public testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedOperand, reports_and_yields_no_value) {
     FakeHost host;
-    EXPECT_EQ(OperandToDouble(GetParam().text, true, host), NoValue);
+    EXPECT_EQ(OperandToDouble(GetParam().text, Reporting::Report, host), NoValue);
     EXPECT_EQ(host.conditions, std::vector<FakeHost::Report>{GetParam().condition});
 }
 
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Literals, without_report_flag_an_invalid_operand_only_yields_no_value) {
     FakeHost host;
-    EXPECT_EQ(OperandToDouble(u"pi", false, host), NoValue);
-    EXPECT_EQ(OperandToDouble(u"b102", false, host), NoValue);
+    EXPECT_EQ(OperandToDouble(u"pi", Reporting::Silent, host), NoValue);
+    EXPECT_EQ(OperandToDouble(u"b102", Reporting::Silent, host), NoValue);
     EXPECT_TRUE(host.conditions.empty());
 }
 

@@ -10,16 +10,16 @@ const Text kKeyboardExplained =
     u"the keyboard.";
 
 TEST_F(CalculatorTest, first_key_press_explains_the_switch_once_and_turns_the_led_blue) {
-    calculator_.KeyDown(16, true);
-    calculator_.KeyDown(37, false);
+    calculator_.KeyDown(16, Shift::Held);
+    calculator_.KeyDown(37, Shift::Released);
     EXPECT_EQ(lb1(), std::vector<Text>{kKeyboardExplained});
     EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
     EXPECT_EQ(mode(), ParseMode::FormulaParsing);
 }
 
 TEST_F(CalculatorTest, a_bracket_after_a_key_press_is_recorded_silently) {
-    calculator_.KeyDown(65, false);
-    Press({kOpen});
+    calculator_.KeyDown(65, Shift::Released);
+    Press({kOpenBracket});
     Ticks(10);
     EXPECT_TRUE(calculator_.conditionRaised(Condition::BracketInput));
     EXPECT_EQ(lb1(), (std::vector<Text>{kKeyboardExplained, u"The '(' button was clicked. "}));
@@ -53,13 +53,13 @@ TEST_F(CalculatorTest, clear_ends_the_error_mode_and_the_next_key_is_explained_a
     Press({kClear});
     EXPECT_EQ(platform_.surface.ledColour(), kLedGreen);
     EXPECT_EQ(mode(), ParseMode::Incremental);
-    calculator_.KeyDown(65, false);
+    calculator_.KeyDown(65, Shift::Released);
     EXPECT_EQ(lb1().back(), kKeyboardExplained);
 }
 
 TEST_F(CalculatorTest, german_explanations_use_the_german_catalogue) {
     calculator_.Click(kLanguage);
-    calculator_.KeyDown(65, false);
+    calculator_.KeyDown(65, Shift::Released);
     EXPECT_EQ(lb1().back(),
               u"Das Formelparsing wurde aufgrund der folgenden Bedingung aktiviert:  Der Inhalt des "
               u"Benutzer-Eingabefelds wurde über die Tastatur geändert.");

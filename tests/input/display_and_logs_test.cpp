@@ -6,7 +6,7 @@ namespace corvala::testing {
 namespace {
 
 TEST_F(CalculatorTest, precision_commands_redisplay_the_result_and_stop_at_their_bounds) {
-    Press({k1, kDivide, k3, kEnter});
+    Press({kDigit1, kDivide, kDigit3, kEnter});
     EXPECT_EQ(result(), u"0.333");
     Press({kPrecMinus});
     EXPECT_EQ(result(), u"0.33");
@@ -23,17 +23,17 @@ TEST_F(CalculatorTest, precision_commands_redisplay_the_result_and_stop_at_their
 }
 
 TEST_F(CalculatorTest, number_base_cycles_recolours_its_button_and_redisplays) {
-    Press({k2, k5, k5, kEnter});
+    Press({kDigit2, kDigit5, kDigit5, kEnter});
     const int baseButton = 79;
-    Press({kBase});
+    Press({kNumberBase});
     EXPECT_EQ(result(), u"0xFF");
     EXPECT_EQ(platform_.surface.face(baseButton), (Rgb{255, 255, 0}));
     EXPECT_EQ(lb1().back(), u"The 'dec/hex/bin button was clicked. The new format is: hexadecimal.");
-    Press({kBase});
+    Press({kNumberBase});
     EXPECT_EQ(result(), u"1111 1111");
     Press({kPrecPlus});
     EXPECT_EQ(result(), u"1111 1111");
-    Press({kBase});
+    Press({kNumberBase});
     EXPECT_EQ(result(), u"255");
     EXPECT_EQ(platform_.surface.face(baseButton), (Rgb{224, 255, 255}));
 }
@@ -42,29 +42,29 @@ TEST_F(CalculatorTest, number_base_cycles_recolours_its_button_and_redisplays) {
 TEST_F(CalculatorTest, number_base_redisplays_a_result_that_equals_no_value) {
     PasteAndReturn(u"2(3+4)");
     EXPECT_EQ(result(), RenderFixed(NoValue, 3));
-    Press({kBase});
+    Press({kNumberBase});
     EXPECT_EQ(result(), u"Number is bigger than (2 power 64) - 1 => too long for hexadecimal conversion");
-    Press({kCopyToInput});
+    Press({kCopyResultToInput});
     EXPECT_EQ(input(), RenderFixed(NoValue, 6));
 }
 
 TEST_F(CalculatorTest, stop_entries_mutes_a_list_and_clear_restarts_its_numbers) {
-    Press({kStopLB1, kClearLB1, k5});
+    Press({kStopEntriesLB1, kClearLB1, kDigit5});
     EXPECT_TRUE(calculator_.lb1Lines().empty());
-    EXPECT_TRUE(platform_.surface.checked(kStopLB1));
-    Press({kStopLB1, k6});
+    EXPECT_TRUE(platform_.surface.checked(kStopEntriesLB1));
+    Press({kStopEntriesLB1, kDigit6});
     ASSERT_EQ(calculator_.lb1Lines().size(), 1u);
     EXPECT_EQ(calculator_.lb1Lines().line(0), u"001:  The '6' button was clicked. ");
 }
 
 TEST_F(CalculatorTest, clear_lb2_logs_in_lb1_first) {
-    Press({k5, kPlus, k3, kEnter, kClearLB2});
+    Press({kDigit5, kPlus, kDigit3, kEnter, kClearLB2});
     EXPECT_TRUE(calculator_.lb2Lines().empty());
     EXPECT_EQ(lb1().back(), u"The 'Clear LB2' button was clicked. ");
 }
 
 TEST_F(CalculatorTest, copy_line_copies_the_selected_or_the_first_line_with_its_number) {
-    Press({k5, k6});
+    Press({kDigit5, kDigit6});
     Press({kCopyLineLB1});
     EXPECT_EQ(platform_.clipboard.text(), u"001:  The '5' button was clicked.");
     platform_.lb1.Select(2);
@@ -98,7 +98,7 @@ TEST(MessageLog, lb2_shows_display_forms) {
 }
 
 TEST_F(CalculatorTest, clear_all_resets_lists_registers_history_and_colours) {
-    Press({k5, kPlus, k3, kEnter});
+    Press({kDigit5, kPlus, kDigit3, kEnter});
     Press({kClearAll});
     EXPECT_EQ(input(), u"");
     EXPECT_EQ(result(), u"");
@@ -118,14 +118,14 @@ TEST_F(CalculatorTest, clear_all_resets_lists_registers_history_and_colours) {
 TEST_F(CalculatorTest, language_toggle_switches_captions_lists_and_tooltips) {
     Press({kLanguage});
     EXPECT_EQ(lb1().back(), u"The 'Toggle Language English/German' button was clicked. ");
-    EXPECT_EQ(platform_.surface.caption(1087), u"Eingabe:");
-    EXPECT_EQ(platform_.surface.caption(1092), u"Befehle:");
+    EXPECT_EQ(platform_.surface.caption(kInputCaption), u"Eingabe:");
+    EXPECT_EQ(platform_.surface.caption(kCommandsCaption), u"Befehle:");
     EXPECT_EQ(platform_.surface.listItems(kConversions).front(), u"Celsius zu Fahrenheit");
     EXPECT_EQ(platform_.surface.tooltip(kClearLB1), u"Löscht den Inhalt der linken Listbox");
-    EXPECT_EQ(platform_.surface.tooltip(1096), u"");
+    EXPECT_EQ(platform_.surface.tooltip(kTopLayer), u"");
     Press({kLanguage});
     EXPECT_EQ(lb1().back(), u"Der 'Toggle Language English/German' Button wurde angeklickt. ");
-    EXPECT_EQ(platform_.surface.caption(1087), u"Input:");
+    EXPECT_EQ(platform_.surface.caption(kInputCaption), u"Input:");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace corvala::testing {
 namespace {
 
 TEST_F(CalculatorTest, back_removes_the_last_character_and_continues_from_its_own_text) {
-    Press({k5, kPlus, k3});
+    Press({kDigit5, kPlus, kDigit3});
     Press({kBack});
     EXPECT_EQ(input(), u"5 + ");
     EXPECT_EQ(lb1().back(), u"The formula parsing was activated due to the following condition:  The user input field "
@@ -40,19 +40,19 @@ TEST_F(CalculatorTest, back_on_an_empty_field_leaves_it_empty) {
 }
 
 TEST_F(CalculatorTest, clear_empties_both_fields_and_returns_to_incremental_mode) {
-    Press({k3, kPlus, k4, kTimes, k5, kEnter});
+    Press({kDigit3, kPlus, kDigit4, kTimes, kDigit5, kEnter});
     ASSERT_EQ(mode(), ParseMode::FormulaParsing);
     Press({kClear});
     EXPECT_EQ(input(), u"");
     EXPECT_EQ(result(), u"");
     EXPECT_EQ(platform_.surface.ledColour(), kLedGreen);
-    Press({k5, kPlus, k3, kPlus});
+    Press({kDigit5, kPlus, kDigit3, kPlus});
     EXPECT_EQ(result(), u"8");
     EXPECT_EQ(mode(), ParseMode::Incremental);
 }
 
 TEST_F(CalculatorTest, reset_adds_one_separator_to_lb2) {
-    Press({k5, kPlus, k3, kEnter, kClear, kClear});
+    Press({kDigit5, kPlus, kDigit3, kEnter, kClear, kClear});
     const std::vector<Text> lines = lb2();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], Text(500, u'-'));
@@ -67,7 +67,7 @@ TEST_F(CalculatorTest, fmt_respaces_the_field_without_evaluating) {
 }
 
 TEST_F(CalculatorTest, copy_commands_put_text_on_the_clipboard) {
-    Press({k9, kSqrt});
+    Press({kDigit9, kSqrt});
     Press({kCopyResult});
     EXPECT_EQ(platform_.clipboard.text(), u"3");
     EXPECT_EQ(lb1().back(), u"The  (into the Windows clip-board) button was clicked. ");

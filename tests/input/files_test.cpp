@@ -214,7 +214,7 @@ TEST_F(FilesTest, start_creates_the_folders_and_offers_the_settings_error_once) 
 }
 
 TEST_F(FilesTest, close_writes_the_executed_calculations_and_the_settings) {
-    Press({k5, kPlus, k3, kEnter, kClearAll, k2, kTimes, k4, kEnter, kPrecPlus});
+    Press({kDigit5, kPlus, kDigit3, kEnter, kClearAll, kDigit2, kTimes, kDigit4, kEnter, kPrecPlus});
     calculator_.Close(WindowPoint{10, 20}, WindowSize{1009, 636});
     const std::vector<Text> names = ListFolder(exports(), u".txt");
     ASSERT_EQ(names.size(), 1u);
@@ -226,7 +226,7 @@ TEST_F(FilesTest, close_writes_the_executed_calculations_and_the_settings) {
 }
 
 TEST_F(FilesTest, list_exports_open_the_file_and_notice_it) {
-    Press({k5, kSaveLB1});
+    Press({kDigit5, kSaveLB1});
     const fs::path file = exports() / "2026-12-16_10.30.00 Listbox-1-Content.txt";
     EXPECT_EQ(ReadBytes(file), Utf16LE(u"001:  The '5' button was clicked. \r\n"
                                        u"002:  The 'Save LB1 to File' button was clicked. \r\n"));

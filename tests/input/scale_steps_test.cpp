@@ -26,24 +26,24 @@ TEST(ScaleSteps, a_resized_window_is_found_on_the_nearest_step_of_its_smaller_ra
 
 TEST(ScaleSteps, size_plus_from_one_hundred_percent_logs_the_new_size) {
     const Catalogue catalogue;
-    const SizeChange change = ChangeSize(true, 5, std::nullopt, catalogue);
+    const SizeChange change = ChangeSize(Step::Up, 5, std::nullopt, catalogue);
     EXPECT_EQ(change.step, 6);
     EXPECT_EQ(change.logLine, u"The 'size+' button was clicked. The new dialog size is: 110.0 %.");
 }
 
 TEST(ScaleSteps, the_limits_log_their_message_and_keep_the_step) {
     const Catalogue catalogue;
-    EXPECT_EQ(ChangeSize(false, 0, std::nullopt, catalogue).logLine,
+    EXPECT_EQ(ChangeSize(Step::Down, 0, std::nullopt, catalogue).logLine,
               u"The 'size-' button was clicked. The minimum dialog size of 50 % was already achieved.");
-    const SizeChange top = ChangeSize(true, 35, std::nullopt, catalogue);
+    const SizeChange top = ChangeSize(Step::Up, 35, std::nullopt, catalogue);
     EXPECT_EQ(top.step, 35);
     EXPECT_EQ(top.logLine, u"The 'size+' button was clicked. The maximum dialog size of 400 %  was already achieved.");
 }
 
 TEST(ScaleSteps, after_a_border_drag_the_step_is_rederived_before_it_moves) {
     const Catalogue catalogue;
-    EXPECT_EQ(ChangeSize(true, 9, WindowSize{1400, 600}, catalogue).step, 6);
-    const SizeChange smallest = ChangeSize(false, 5, WindowSize{470, 300}, catalogue);
+    EXPECT_EQ(ChangeSize(Step::Up, 9, WindowSize{1400, 600}, catalogue).step, 6);
+    const SizeChange smallest = ChangeSize(Step::Down, 5, WindowSize{470, 300}, catalogue);
     EXPECT_EQ(smallest.step, 0);
     EXPECT_EQ(smallest.logLine,
               u"The 'size-' button was clicked. The minimum dialog size of 50 % was already achieved.");
@@ -51,7 +51,7 @@ TEST(ScaleSteps, after_a_border_drag_the_step_is_rederived_before_it_moves) {
 
 TEST(ScaleSteps, the_messages_follow_the_language) {
     const Catalogue catalogue(Language::German);
-    EXPECT_EQ(ChangeSize(false, 5, std::nullopt, catalogue).logLine,
+    EXPECT_EQ(ChangeSize(Step::Down, 5, std::nullopt, catalogue).logLine,
               u"Der 'size-' Button wurde angeklickt. Die neue Dialoggröße ist: 90.0 %.");
 }
 
