@@ -12,7 +12,11 @@
 #include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <memory>
 #include <set>
 
 #include "shell/colour_button.h"
@@ -113,6 +117,38 @@ TEST_F(WindowTest, the_language_button_switches_labels_lists_and_tooltips) {
     EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
               QStringLiteral("Der 'Toggle Language English/German' Button wurde angeklickt. "));
     EXPECT_EQ(Find<QLabel>("label_input")->text(), QStringLiteral("Input:"));
+}
+
+// The toolkit's own texts: what the input field's context menu offers, and a standard button.
+QStringList ToolkitTexts(QLineEdit* field) {
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().section(u'\t', 0, 0);
+        }
+    }
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    texts << buttons.button(QDialogButtonBox::Cancel)->text();
+    return texts;
+}
+
+const QStringList kEnglishToolkitTexts = {
+    QStringLiteral("&Undo"), QStringLiteral("&Redo"),   QStringLiteral("Cu&t"),       QStringLiteral("&Copy"),
+    QStringLiteral("&Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"), QStringLiteral("&Cancel"),
+};
+const QStringList kGermanToolkitTexts = {
+    QStringLiteral("&Rückgängig"), QStringLiteral("Wieder&herstellen"), QStringLiteral("&Ausschneiden"),
+    QStringLiteral("&Kopieren"),   QStringLiteral("Einf&ügen"),         QStringLiteral("Löschen"),
+    QStringLiteral("Alles auswählen"), QStringLiteral("&Abbrechen"),
+};
+
+TEST_F(WindowTest, the_toolkits_menus_and_buttons_speak_the_calculators_language) {
+    EXPECT_EQ(ToolkitTexts(InputField()), kEnglishToolkitTexts);
+    Click({kLanguage});
+    EXPECT_EQ(ToolkitTexts(InputField()), kGermanToolkitTexts);
+    Click({kLanguage});
+    EXPECT_EQ(ToolkitTexts(InputField()), kEnglishToolkitTexts);
 }
 
 TEST_F(WindowTest, size_plus_scales_the_window_and_every_control_and_the_commands_list_restores_it) {
@@ -243,6 +279,7 @@ TEST_F(SavedPlaceTest, the_saved_position_applies_at_the_first_show_and_the_save
     EXPECT_EQ(dialog().size(), QSize(1009, 636));
     EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("winSizeLast.x: 1009; winSizeLast.y: 636"));
     EXPECT_EQ(Find<QLabel>("label_input")->text(), QStringLiteral("Eingabe:"));
+    EXPECT_EQ(ToolkitTexts(InputField()), kGermanToolkitTexts);
 }
 
 class ImplausiblePlaceTest : public WindowTest {
