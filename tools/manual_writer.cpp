@@ -31,9 +31,9 @@
 
 namespace {
 
-// The width of the text on an A4 page inside the 2 cm margins that printing keeps, in the document's
-// own units (1/96 inch).
-constexpr double kTextWidth = 620;
+// The width of pictures on the page, in the document's own units (1/96 inch): a little narrower than
+// the text on an A4 page inside the 2 cm margins that printing keeps (about 640).
+constexpr double kPictureWidth = 570;
 
 struct ImagePlace {
     int position = 0;
@@ -59,7 +59,7 @@ QString PlaceImages(QTextDocument& document, const QDir& imageFolder) {
             return place.format.name();
         }
         document.addResource(QTextDocument::ImageResource, QUrl(place.format.name()), image);
-        const double width = std::min<double>(image.width(), kTextWidth);
+        const double width = std::min<double>(image.width(), kPictureWidth);
         place.format.setWidth(width);
         place.format.setHeight(width * image.height() / image.width());
         QTextCursor cursor(&document);
@@ -77,7 +77,7 @@ void FrameTables(QTextDocument& document) {
             QTextTableFormat format = table->format();
             format.setCellPadding(4);
             format.setCellSpacing(0);
-            format.setBorder(0.5);
+            format.setBorder(1);
             format.setBorderBrush(QColor(0x80, 0x80, 0x80));
             format.setBorderCollapse(true);
             format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
