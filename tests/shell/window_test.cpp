@@ -120,7 +120,7 @@ TEST_F(WindowTest, the_language_button_switches_labels_lists_and_tooltips) {
 }
 
 // The toolkit's own texts: what the input field's context menu offers, and a standard button.
-QStringList ToolkitTexts(QLineEdit* field) {
+std::string ToolkitTexts(QLineEdit* field) {
     const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions()) {
@@ -130,18 +130,12 @@ QStringList ToolkitTexts(QLineEdit* field) {
     }
     const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     texts << buttons.button(QDialogButtonBox::Cancel)->text();
-    return texts;
+    return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
-const QStringList kEnglishToolkitTexts = {
-    QStringLiteral("&Undo"), QStringLiteral("&Redo"),   QStringLiteral("Cu&t"),       QStringLiteral("&Copy"),
-    QStringLiteral("&Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"), QStringLiteral("&Cancel"),
-};
-const QStringList kGermanToolkitTexts = {
-    QStringLiteral("&Rückgängig"), QStringLiteral("Wieder&herstellen"), QStringLiteral("&Ausschneiden"),
-    QStringLiteral("&Kopieren"),   QStringLiteral("Einf&ügen"),         QStringLiteral("Löschen"),
-    QStringLiteral("Alles auswählen"), QStringLiteral("&Abbrechen"),
-};
+const std::string kEnglishToolkitTexts = "&Undo | &Redo | Cu&t | &Copy | &Paste | Delete | Select All | Cancel";
+const std::string kGermanToolkitTexts =
+    "&Rückgängig | Wieder&herstellen | &Ausschneiden | &Kopieren | Einf&ügen | Löschen | Alles auswählen | Abbrechen";
 
 TEST_F(WindowTest, the_toolkits_menus_and_buttons_speak_the_calculators_language) {
     EXPECT_EQ(ToolkitTexts(InputField()), kEnglishToolkitTexts);
