@@ -5,14 +5,13 @@ set(CPACK_PACKAGE_NAME corvala)
 set(CPACK_PACKAGE_VENDOR "The Corvala developers")
 set(CPACK_PACKAGE_CONTACT "The Corvala developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bilingual scientific calculator that explains every step")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "bilingual scientific calculator that explains every step
- Corvala is a scientific calculator in English and German. Formulas are typed
- or built on a keypad; it computes like a pocket calculator while it can and
- switches to formula parsing with four priority classes when it must. One log
- explains every action, the other keeps every calculation with its steps.
- .
- The same calculator runs in the terminal (corvala --eval) for scripts and
- batch calculations.")
+set(CPACK_PACKAGE_DESCRIPTION "Corvala is a scientific calculator in English and German. Formulas are typed
+or built on a keypad; it computes like a pocket calculator while it can and
+switches to formula parsing with four priority classes when it must. One log
+explains every action, the other keeps every calculation with its steps.
+
+The same calculator runs in the terminal (corvala --eval) for scripts and
+batch calculations.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
