@@ -18,7 +18,9 @@
 #include <QTest>
 #include <memory>
 #include <set>
+#include <string>
 
+#include "corvala_config.h"
 #include "shell/colour_button.h"
 #include "shell/control_layout.h"
 #include "shell/proportional_layout.h"
@@ -47,7 +49,8 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
 TEST_F(WindowTest, opens_titled_at_its_original_size_with_every_control) {
-    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Corvala v1.11 (a)"));
+    // The version as project(VERSION) sets it, "1.11" in "Corvala v1.11 (a)".
+    EXPECT_EQ(dialog().windowTitle().toStdString(), "Corvala v" + std::string(kVersion) + " (a)");
     EXPECT_EQ(dialog().size(), QSize(918, 579));
     EXPECT_EQ(dialog().findChildren<CColourButton*>().size(), 98);
     for (const char* name : {"input_field", "result_field", "list_lb1", "list_lb2", "led", "combo_1060", "combo_1061",
