@@ -70,4 +70,12 @@ Text Session::ResultText() const { return calculator_->ResultText(); }
 
 bool Session::EndedInError() const { return calculator_->parseMode() == ParseMode::Error; }
 
+void Session::LetPendingTicksPass() {
+    // The record window is the longest wait, 100 ticks.
+    constexpr int kLongestWait = 1000;
+    for (int i = 0; i < kLongestWait && calculator_->TickPending(); ++i) {
+        calculator_->Tick();
+    }
+}
+
 }  // namespace corvala::cli

@@ -28,9 +28,14 @@ public:
 
     // "LB1 ..." and "LB2 ..." lines, in the order they were appended.
     const std::vector<Text>& transcript() const { return transcript_; }
+    // A long interactive session keeps only what its current line wrote.
+    void ForgetTranscript() { transcript_.clear(); }
     // The result field's text without its leading blank.
     Text ResultText() const;
     bool EndedInError() const;
+    // The timer's ticks that a waiting action needs (deferred bracket clicks, the record window), as if
+    // the user had paused.
+    void LetPendingTicksPass();
 
 private:
     std::unique_ptr<Clock> clock_;

@@ -86,12 +86,16 @@ public:
     // The result field's text without its leading blank; empty when it holds no line.
     Text ResultText() const;
     ParseMode parseMode() const { return conditions_.parseMode(); }
+    // What LB1 was told about the error of the error mode; empty in the other modes.
+    const Text& errorExplanation() const { return conditions_.errorExplanation(); }
     // Whether the condition was reported since the last reset.
     bool conditionRaised(Condition condition) const { return conditions_.flag(condition); }
     IncrementalState incrementalState() const { return state_.incrementalState; }
     // Empty from a reset until a calculation finishes.
     std::optional<double> lastResult() const { return state_.lastResult; }
     int precision() const { return display_.precision; }
+    NumberBase numberBase() const { return display_.numberBase; }
+    Language language() const { return LanguageOf(languageName_); }
     Rgb ledColour() const { return appearance_.ledColour(); }
     Rgb normalColour(int buttonNumber) const { return appearance_.normalColour(buttonNumber); }
     const Registers& registers() const { return registers_; }

@@ -37,12 +37,12 @@ int ConditionReporter::Report(Condition condition, const Text& argument) {
     if (highest >= kFirstError) {
         if (announcedLevel_ < 2) {
             log_.AppendToLB1(catalogue_.General(Message::CalculationImpossible));
-            Text explanation = catalogue_.Condition(highest);
+            errorExplanation_ = catalogue_.Condition(highest);
             if (highest == ConditionNumber(Condition::InvalidCharacter)) {
-                explanation += catalogue_.General(Message::InvalidCharacterWas);
-                explanation += lastConditionArgument_;
+                errorExplanation_ += catalogue_.General(Message::InvalidCharacterWas);
+                errorExplanation_ += lastConditionArgument_;
             }
-            log_.AppendToLB1(explanation);
+            log_.AppendToLB1(errorExplanation_);
         }
         parseMode_ = ParseMode::Error;
         announcedLevel_ = 2;
@@ -66,6 +66,7 @@ void ConditionReporter::Reset() {
     parseMode_ = ParseMode::Incremental;
     announcedLevel_ = 0;
     lastConditionArgument_.clear();
+    errorExplanation_.clear();
 }
 
 }  // namespace corvala

@@ -25,6 +25,8 @@ public:
     void Reset();
 
     ParseMode parseMode() const { return parseMode_; }
+    // The error's explanation as LB1 received it (also while LB1 is muted); empty until an error.
+    const Text& errorExplanation() const { return errorExplanation_; }
     bool flag(Condition condition) const {
         return conditionFlags_[static_cast<size_t>(ConditionNumber(condition))] != 0;
     }
@@ -34,6 +36,7 @@ private:
     ParseMode parseMode_ = ParseMode::Incremental;
     int announcedLevel_ = 0;
     Text lastConditionArgument_;
+    Text errorExplanation_;
 
     MessageLog& log_;
     const Catalogue& catalogue_;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "shell/window_options.h"
+#include "platform/window_options.h"
 
 namespace corvala {
 

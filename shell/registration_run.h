@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/window_options.h"
+#include "platform/window_options.h"
 
 namespace corvala {
 

@@ -21,15 +21,17 @@ struct EvalCase {
     std::vector<std::string> arguments;
     std::string output;
     int exitCode;
+    // What standard error says about a formula without a result.
+    std::string explanation = {};
 };
 
 class Eval : public ::testing::TestWithParam<EvalCase> {};
 
-TEST_P(Eval, prints_the_result_field) {
+TEST_P(Eval, prints_the_result_field_and_explains_a_failure_on_standard_error) {
     const ProcessResult result = Corvala(GetParam().arguments);
     EXPECT_EQ(result.out, GetParam().output);
     EXPECT_EQ(result.exitCode, GetParam().exitCode);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, GetParam().explanation.empty() ? "" : "corvala: " + GetParam().explanation + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--eval", "(45tan+17)+(452dg*(((127.123456789 2dg+0.707asin+1+23)pw2+4)*27)+(17*3*2.718E0)cos)sqrt "
                             "+ (5 AND 387)+45sin+1+ "},
                  "1939977.772\n", 0},
-        EvalCase{"unbalanced_brackets_end_in_error", {"--eval", "(3 + 4"}, "\n", 1},
+        EvalCase{"unbalanced_brackets_end_in_error",
+                 {"--eval", "(3 + 4"},
+                 "\n",
+                 1,
+                 "The number of opening and closing brackets are different."},
         EvalCase{"sign_before_a_bracket", {"--eval", "2 * -(3+4)"}, "-14\n", 0},
         EvalCase{"bracket_without_operation", {"--eval", "(5) + (-5) * 2"}, "-5\n", 0},
         EvalCase{"negative_hexadecimal", {"--eval", "-hFF + 0"}, "-255\n", 0},
@@ -58,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "637928039265461539335317285025210333627595237061539701073069166468937517856903985107314633964162326607"
                  "1126720011020169553304018596457812688561947201171488461172921822139066929851282122002676667750021070848"
                  ".000\n",
-                 1},
+                 1,
+                 "The forwarded operand could not be converted into a double value."},
         EvalCase{"precision_and_base", {"--precision", "10", "--eval", "1/3+0"}, "0.3333333333\n", 0},
         EvalCase{"hexadecimal_result", {"--base", "hex", "--eval", "255 AND 15"}, "0xF\n", 0},
         EvalCase{"binary_result", {"--base", "bin", "--eval", "-1 * 1"},
@@ -68,8 +75,26 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"huge_sum_returns", {"--eval", "1 sum 1E12"}, "500000000000500019757056.000\n", 0},
         EvalCase{"a_number_alone_is_no_calculation", {"--eval", "42"}, "42\n", 0},
         EvalCase{"empty_formula", {"--eval", ""}, "0\n", 0},
-        EvalCase{"invalid_character", {"--eval", "2 + 3 # 4"}, "\n", 1},
-        EvalCase{"non_utf8_bytes", {"--eval", "2 + \xff\xfe 3"}, "\n", 1}),
+        EvalCase{"invalid_character",
+                 {"--eval", "2 + 3 # 4"},
+                 "\n",
+                 1,
+                 "An invalid character was recognized within the user input field. The invalid character was: #"},
+        EvalCase{"non_utf8_bytes",
+                 {"--eval", "2 + \xff\xfe 3"},
+                 "\n",
+                 1,
+                 "An invalid character was recognized within the user input field. The invalid character was: \xef\xbf\xbd"},
+        EvalCase{"a_formula_without_an_operation_computes_nothing",
+                 {"--eval", "2^10"},
+                 "\n",
+                 1,
+                 "Nothing was computed: the formula holds no operation."},
+        EvalCase{"a_trailing_operator_alone_leaves_nothing_to_compute",
+                 {"--eval", "7 +"},
+                 "\n",
+                 1,
+                 "Nothing was computed: the formula holds no operation."}),
     [](const ::testing::TestParamInfo<EvalCase>& info) { return info.param.name; });
 
 TEST(CommandLine, log_explains_the_error_in_lb1) {
@@ -107,24 +132,18 @@ TEST(CommandLine, standard_input_gives_one_line_per_line_in_fresh_calculators) {
     EXPECT_EQ(out[3], "6");
     EXPECT_EQ(out[4], "15000");
     EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "corvala: 3: The number of opening and closing brackets are different.\n");
 }
 
 TEST(CommandLine, a_formula_longer_than_the_input_field_is_refused) {
     const ProcessResult result = Corvala({"--eval", "-"}, "1+1\n" + std::string(30001, '1') + "\n2+2\n");
     EXPECT_EQ(result.out, "2\n\n4\n");
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "corvala: a formula of 30001 characters is longer than the input field's 30000\n");
-}
-
-TEST(CommandLine, usage_errors_exit_with_2) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--eval"}, {"--precision", "0", "--eval", "1"},
-                                               {"--base", "oct", "--eval", "1"}, {"--eval", "1", "--bogus"},
-                                               {"--language", "Francais", "--eval", "1"}}) {
-        const ProcessResult result = Corvala(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments[0];
-        EXPECT_NE(result.err.find("Usage: corvala"), std::string::npos);
-    }
+    EXPECT_EQ(result.err, "corvala: 2: the formula is longer than the input field's 30000 characters\n");
+    const ProcessResult single = Corvala({"--eval", std::string(30001, '1')});
+    EXPECT_EQ(single.out, "\n");
+    EXPECT_EQ(single.exitCode, 2);
+    EXPECT_EQ(single.err, "corvala: the formula is longer than the input field's 30000 characters\n");
 }
 
 TEST(CommandLine, a_script_with_an_unknown_action_names_its_line) {

@@ -29,8 +29,19 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
+void ApplyEnvironment(const EnvironmentChanges& changes) {
+    for (const std::string& change : changes) {
+        const size_t equals = change.find('=');
+        if (equals == std::string::npos) {
+            unsetenv(change.c_str());
+        } else {
+            setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
+        }
+    }
+}
+
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& input) {
+                         const std::string& input, const EnvironmentChanges& environment) {
     const std::string inPath = TempFile();
     const std::string outPath = TempFile();
     const std::string errPath = TempFile();
@@ -52,6 +63,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        ApplyEnvironment(environment);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/window_options.h"
+#include "platform/window_options.h"
 
 namespace corvala {
 namespace {

@@ -1,8 +1,7 @@
-#include "shell/window_options.h"
+#include "platform/window_options.h"
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <string_view>
 
 namespace corvala {
@@ -19,6 +18,11 @@ constexpr NamedSwitch kAutomationSwitches[] = {
     {"register", AutomationSwitch::Register},     {"regserver", AutomationSwitch::Register},
     {"unregister", AutomationSwitch::Unregister}, {"unregserver", AutomationSwitch::Unregister},
 };
+
+constexpr std::string_view kInDataFolder = "--in-data-folder";
+constexpr std::string_view kQuitWhenShown = "--quit-when-shown";
+constexpr std::string_view kScreenshot = "--screenshot";
+constexpr std::string_view kClick = "--click";
 
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -42,19 +46,33 @@ std::optional<AutomationSwitch> AutomationSwitchOf(std::string_view argument) {
 
 }  // namespace
 
+std::size_t WindowSwitchLength(const std::vector<std::string>& arguments, std::size_t index) {
+    const std::string_view argument = arguments[index];
+    if (argument == kInDataFolder || argument == kQuitWhenShown || AutomationSwitchOf(argument)) {
+        return 1;
+    }
+    if ((argument == kScreenshot || argument == kClick) && index + 1 < arguments.size()) {
+        return 2;
+    }
+    return 0;
+}
+
 WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
     WindowOptions options;
     for (size_t i = 0; i < arguments.size(); ++i) {
+        const size_t length = WindowSwitchLength(arguments, i);
+        if (length == 0) {
+            continue;
+        }
         const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--in-data-folder") {
+        if (argument == kInDataFolder) {
             options.inDataFolder = true;
-        } else if (argument == "--quit-when-shown") {
+        } else if (argument == kQuitWhenShown) {
             options.quitWhenShown = true;
-        } else if (argument == "--screenshot" && hasValue) {
-            options.screenshotFile = arguments[++i];
-        } else if (argument == "--click" && hasValue) {
-            const std::string& value = arguments[++i];
+        } else if (argument == kScreenshot) {
+            options.screenshotFile = arguments[i + 1];
+        } else if (argument == kClick) {
+            const std::string& value = arguments[i + 1];
             int id = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), id);
             if (error == std::errc() && end == value.data() + value.size()) {
@@ -65,6 +83,7 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
                 options.automation = *automation;
             }
         }
+        i += length - 1;
     }
     return options;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ struct WindowOptions {
     // Start in the data folder instead of the working folder (the launcher's and the bus's choice).
     bool inDataFolder = false;
 };
+
+// How many arguments, from arguments[index] on, make up one switch of the window program: 1, or 2
+// for a switch with its value; 0 when arguments[index] is none of them. The terminal front end asks
+// this to tell the window's switches from its own.
+std::size_t WindowSwitchLength(const std::vector<std::string>& arguments, std::size_t index);
 
 // Unknown arguments are left alone: they belong to the toolkit. The registration switches are taken in
 // any case after "-", "--" or "/"; a server switch wins, otherwise the last registration switch counts.

@@ -1,0 +1,78 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "cli/failure_explanation.h"
+#include "cli/line_reader.h"
+#include "cli/session.h"
+#include "cli/terminal_output.h"
+
+namespace corvala::cli {
+
+namespace {
+
+enum Status : int { kComputed = 0, kFailed = 1, kRefused = 2 };
+
+void RefuseLongFormula(int lineNumber) {
+    PrintDiagnostic("the formula is longer than the input field's " + std::to_string(InputField::kMaxUserLength) +
+                        " characters",
+                    lineNumber);
+    PrintLine(Text());
+}
+
+// The line number is 0 for a formula from the command line.
+Status EvaluateOne(const Options& options, const std::string& formula, int lineNumber) {
+    const Text text = FromUtf8(formula);
+    // The input field would cut a longer paste, and a cut formula would give a wrong result.
+    if (text.size() > static_cast<std::size_t>(InputField::kMaxUserLength)) {
+        RefuseLongFormula(lineNumber);
+        return kRefused;
+    }
+    Session session(options);
+    session.Paste(text);
+    session.PressReturn();
+    if (options.log) {
+        for (const Text& line : session.transcript()) {
+            PrintLine(line);
+        }
+    }
+    PrintLine(session.ResultText());
+    const Text explanation = FailureExplanation(session.calculator());
+    if (explanation.empty()) {
+        return kComputed;
+    }
+    if (!options.quiet) {
+        PrintDiagnostic(explanation, lineNumber);
+    }
+    return kFailed;
+}
+
+}  // namespace
+
+int EvaluateFormula(const Options& options) { return EvaluateOne(options, options.formula, 0); }
+
+int EvaluateLines(const Options& options, int fd) {
+    LineReader reader(fd, kMaxLineBytes);
+    reader.BeforeWaiting(FlushOutput);
+    int status = kComputed;
+    std::string line;
+    for (;;) {
+        switch (reader.Next(line)) {
+            case LineReader::Status::Line:
+                status = std::max<int>(status, EvaluateOne(options, line, reader.lineNumber()));
+                break;
+            case LineReader::Status::TooLong:
+                RefuseLongFormula(reader.lineNumber());
+                status = kRefused;
+                break;
+            case LineReader::Status::Error:
+                PrintDiagnostic(std::string("cannot read standard input: ") + std::strerror(reader.errorNumber()));
+                return kRefused;
+            case LineReader::Status::End: FlushOutput(); return status;
+        }
+    }
+}
+
+}  // namespace corvala::cli

@@ -1,0 +1,83 @@
+#include "cli/line_editor.h"
+
+#include <histedit.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+
+#include "cli/line_reader.h"
+#include "cli/terminal_output.h"
+
+namespace corvala::cli {
+
+namespace {
+
+constexpr int kHistorySize = 500;
+
+const char* Prompt(EditLine*) { return "> "; }
+
+// The handler only has to interrupt the editor's read; without SA_RESTART the read returns EINTR.
+void IgnoreInterrupt(int) {}
+
+}  // namespace
+
+struct LineEditor::State {
+    EditLine* editor = nullptr;
+    History* history = nullptr;
+    HistEvent event{};
+    struct sigaction previousInterrupt {};
+};
+
+LineEditor::LineEditor() : state_(std::make_unique<State>()) {
+    // The editor reads and shows characters in the terminal's encoding; numbers stay in the "C" locale.
+    std::setlocale(LC_CTYPE, "");
+    struct sigaction interrupt {};
+    interrupt.sa_handler = IgnoreInterrupt;
+    sigemptyset(&interrupt.sa_mask);
+    sigaction(SIGINT, &interrupt, &state_->previousInterrupt);
+
+    state_->history = history_init();
+    history(state_->history, &state_->event, H_SETSIZE, kHistorySize);
+    history(state_->history, &state_->event, H_SETUNIQUE, 1);
+    state_->editor = el_init("corvala", stdin, stdout, stderr);
+    el_set(state_->editor, EL_EDITOR, "emacs");
+    el_set(state_->editor, EL_PROMPT, Prompt);
+    el_set(state_->editor, EL_HIST, history, state_->history);
+    // The user's ~/.editrc may bind keys differently.
+    el_source(state_->editor, nullptr);
+}
+
+LineEditor::~LineEditor() {
+    el_end(state_->editor);
+    history_end(state_->history);
+    sigaction(SIGINT, &state_->previousInterrupt, nullptr);
+}
+
+LineInput::Status LineEditor::Read(std::string& line, const std::string& start) {
+    FlushOutput();
+    if (!start.empty()) {
+        el_push(state_->editor, start.c_str());
+    }
+    int count = 0;
+    const char* text = el_gets(state_->editor, &count);
+    if (text == nullptr) {
+        if (count < 0 && errno == EINTR) {
+            std::fputs("^C\n", stdout);
+            return Status::Interrupted;
+        }
+        std::fputc('\n', stdout);
+        return Status::End;
+    }
+    line.assign(text, static_cast<std::size_t>(count));
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    if (line.find_first_not_of(' ') != std::string::npos) {
+        history(state_->history, &state_->event, H_ENTER, line.c_str());
+    }
+    return line.size() > kMaxLineBytes ? Status::TooLong : Status::Line;
+}
+
+}  // namespace corvala::cli
