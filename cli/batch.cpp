@@ -16,9 +16,9 @@ namespace {
 enum Status : int { kComputed = 0, kFailed = 1, kRefused = 2 };
 
 void RefuseLongFormula(int lineNumber) {
-    PrintDiagnostic("the formula is longer than the input field's " + std::to_string(InputField::kMaxUserLength) +
-                        " characters",
-                    lineNumber);
+    PrintDiagnostic(
+        "the formula is longer than the input field's " + std::to_string(InputField::kMaxUserLength) + " characters",
+        lineNumber);
     PrintLine(Text());
 }
 

@@ -120,16 +120,17 @@ TextView TooltipOf(int controlId, Language language) {
 }
 
 void PrintHelp(const Calculator& calculator) {
-    std::fputs("A line is a formula, as typed into the window's input field and ended with RETURN; each\n"
-               "formula starts as after \"clear\", while registers, precision, base and language stay.\n"
-               "Words:\n"
-               "  :prec N             decimal places, 1 to 20\n"
-               "  :base dec|hex|bin   number base of the results\n"
-               "  :lang English|Deutsch\n"
-               "  :log                the LB2 lines of the last formula\n"
-               "  :help, :quit        (Ctrl-D leaves as well; Ctrl-C abandons the line)\n"
-               "The window's buttons (\":sav 2\" is :sav2):\n",
-               stdout);
+    std::fputs(
+        "A line is a formula, as typed into the window's input field and ended with RETURN; each\n"
+        "formula starts as after \"clear\", while registers, precision, base and language stay.\n"
+        "Words:\n"
+        "  :prec N             decimal places, 1 to 20\n"
+        "  :base dec|hex|bin   number base of the results\n"
+        "  :lang English|Deutsch\n"
+        "  :log                the LB2 lines of the last formula\n"
+        "  :help, :quit        (Ctrl-D leaves as well; Ctrl-C abandons the line)\n"
+        "The window's buttons (\":sav 2\" is :sav2):\n",
+        stdout);
     for (const ButtonWord& button : ButtonWords()) {
         std::string line = "  :" + button.word;
         const std::string tooltip = ToUtf8(TooltipOf(button.controlId, calculator.language()));

@@ -51,8 +51,8 @@ bool ConnectLocal(std::string_view path) {
 }
 
 bool ConnectWithTimeout(const addrinfo& target) {
-    const Socket socket(::socket(target.ai_family, target.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
-                                 target.ai_protocol));
+    const Socket socket(
+        ::socket(target.ai_family, target.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, target.ai_protocol));
     if (socket.fd() < 0) {
         return false;
     }

@@ -35,9 +35,7 @@ public:
             start_.clear();
             switch (input.Read(line, start)) {
                 case LineInput::Status::Line: break;
-                case LineInput::Status::Interrupted:
-                    std::puts("(interrupt) use :quit or Ctrl-D to leave");
-                    continue;
+                case LineInput::Status::Interrupted: std::puts("(interrupt) use :quit or Ctrl-D to leave"); continue;
                 case LineInput::Status::TooLong: ReportLongFormula(); continue;
                 case LineInput::Status::End: FlushOutput(); return 0;
             }

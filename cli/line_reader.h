@@ -20,7 +20,7 @@ public:
         Line,     // a line, without its "\n" (and without a "\r" before it)
         TooLong,  // a line above the limit; the rest of it is skipped by the next call
         End,
-        Error,    // a read failed; errorNumber() tells why
+        Error,  // a read failed; errorNumber() tells why
     };
 
     LineReader(int fd, std::size_t maxLineBytes) : fd_(fd), maxLineBytes_(maxLineBytes) {}

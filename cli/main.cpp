@@ -14,8 +14,7 @@
 
 int main(int argc, char** argv) {
     using namespace corvala::cli;
-    const ParseResult parsed =
-        ParseArguments(std::vector<std::string>(argv + 1, argv + argc), LanguageOfEnvironment());
+    const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), LanguageOfEnvironment());
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "corvala: %s\n%s", parsed.error.c_str(), HelpHint());
         return 2;

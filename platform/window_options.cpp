@@ -24,9 +24,7 @@ constexpr std::string_view kQuitWhenShown = "--quit-when-shown";
 constexpr std::string_view kScreenshot = "--screenshot";
 constexpr std::string_view kClick = "--click";
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::optional<AutomationSwitch> AutomationSwitchOf(std::string_view argument) {
     const size_t prefix = argument.starts_with("--")                               ? 2

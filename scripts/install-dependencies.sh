@@ -3,6 +3,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev bc
+    # The interactive session's line editor, linked into the terminal program (it brings the
+    # terminal and BSD libraries it needs), and the whole-run timer of the terminal benchmarks.
+    libedit-dev hyperfine
     # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it.
     qt6-base-dev fonts-noto-core xvfb xauth
     # The automation server's tests run the bus daemon privately (dbus-run-session).

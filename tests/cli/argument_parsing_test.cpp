@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{"double_dash_ends_the_options", {"--eval", "1+1", "--"}, "2\n"},
                       AcceptedCase{"a_leap_day", {"--today", "2024-02-29", "--eval", "1+1"}, "2\n"},
                       AcceptedCase{"a_leap_day_of_a_400th_year", {"--today", "2000-02-29", "--eval", "1+1"}, "2\n"}),
-    [](const ::testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AcceptedCase>& testCase) { return testCase.param.name; });
 
 struct UsageErrorCase {
     const char* name;
@@ -65,34 +65,45 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"unknown_short_option_in_a_group", {"-ix"}, "unknown option '-x'"},
         UsageErrorCase{"stray_argument", {"--eval", "1", "2"}, "unexpected argument '2'"},
         UsageErrorCase{"stray_argument_after_double_dash", {"--", "--eval"}, "unexpected argument '--eval'"},
-        UsageErrorCase{"value_for_an_option_without_one", {"--log=yes", "--eval", "1"},
-                       "option '--log' takes no value"},
-        UsageErrorCase{"ambiguous_abbreviation", {"--l", "--eval", "1"},
+        UsageErrorCase{
+            "value_for_an_option_without_one", {"--log=yes", "--eval", "1"}, "option '--log' takes no value"},
+        UsageErrorCase{"ambiguous_abbreviation",
+                       {"--l", "--eval", "1"},
                        "option '--l' is ambiguous; possibilities: '--log' '--language'"},
         UsageErrorCase{"missing_formula", {"--eval"}, "option '--eval' needs a formula, or - for standard input"},
         UsageErrorCase{"missing_script", {"--script"}, "option '--script' needs a file, or - for standard input"},
-        UsageErrorCase{"precision_0", {"--precision", "0", "--eval", "1"},
+        UsageErrorCase{"precision_0",
+                       {"--precision", "0", "--eval", "1"},
                        "--precision takes a whole number from 1 to 20, not '0'"},
-        UsageErrorCase{"precision_with_equals_sign_and_a_fraction", {"--precision=2.5", "--eval", "1"},
+        UsageErrorCase{"precision_with_equals_sign_and_a_fraction",
+                       {"--precision=2.5", "--eval", "1"},
                        "--precision takes a whole number from 1 to 20, not '2.5'"},
         UsageErrorCase{"octal_base", {"--base", "oct", "--eval", "1"}, "--base takes dec, hex or bin, not 'oct'"},
-        UsageErrorCase{"unknown_language", {"--language", "Francais", "--eval", "1"},
+        UsageErrorCase{"unknown_language",
+                       {"--language", "Francais", "--eval", "1"},
                        "--language takes English or Deutsch, not 'Francais'"},
-        UsageErrorCase{"thirty_first_of_february", {"--today", "2023-02-31", "--eval", "1"},
+        UsageErrorCase{"thirty_first_of_february",
+                       {"--today", "2023-02-31", "--eval", "1"},
                        "--today takes a date that exists, as YYYY-MM-DD, not '2023-02-31'"},
-        UsageErrorCase{"leap_day_of_a_common_year", {"--today", "2023-02-29", "--eval", "1"},
+        UsageErrorCase{"leap_day_of_a_common_year",
+                       {"--today", "2023-02-29", "--eval", "1"},
                        "--today takes a date that exists, as YYYY-MM-DD, not '2023-02-29'"},
-        UsageErrorCase{"leap_day_of_a_century_year", {"--today", "1900-02-29", "--eval", "1"},
+        UsageErrorCase{"leap_day_of_a_century_year",
+                       {"--today", "1900-02-29", "--eval", "1"},
                        "--today takes a date that exists, as YYYY-MM-DD, not '1900-02-29'"},
-        UsageErrorCase{"thirty_first_of_april", {"--today", "2024-04-31", "--eval", "1"},
+        UsageErrorCase{"thirty_first_of_april",
+                       {"--today", "2024-04-31", "--eval", "1"},
                        "--today takes a date that exists, as YYYY-MM-DD, not '2024-04-31'"},
-        UsageErrorCase{"month_13", {"--today", "2024-13-01", "--eval", "1"},
+        UsageErrorCase{"month_13",
+                       {"--today", "2024-13-01", "--eval", "1"},
                        "--today takes a date that exists, as YYYY-MM-DD, not '2024-13-01'"},
-        UsageErrorCase{"two_modes", {"--eval", "1", "--script", "-"},
+        UsageErrorCase{"two_modes",
+                       {"--eval", "1", "--script", "-"},
                        "only one of --eval, --script and --interactive can be given"},
-        UsageErrorCase{"a_window_switch_with_a_formula", {"--eval", "1", "-Register"},
+        UsageErrorCase{"a_window_switch_with_a_formula",
+                       {"--eval", "1", "-Register"},
                        "'-Register' is a switch of the window; it does not go with --eval"}),
-    [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<UsageErrorCase>& testCase) { return testCase.param.name; });
 
 TEST(CommandLine, help_and_version_answer_on_standard_output) {
     for (const char* help : {"--help", "-h", "--he"}) {
@@ -123,7 +134,8 @@ TEST(CommandLine, the_window_switches_reach_the_window_program_in_any_spelling) 
     if (!std::filesystem::exists(window)) {
         GTEST_SKIP() << "the window program is not built";
     }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("corvala-switches-" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("corvala-switches-" + std::to_string(getpid()));
     const std::filesystem::path activation = data / "dbus-1" / "services" / "Calculator.Application.service";
     const EnvironmentChanges environment{"XDG_DATA_HOME=" + data.string(), "DISPLAY", "WAYLAND_DISPLAY",
                                          "QT_QPA_PLATFORM"};

@@ -39,16 +39,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EvalCase{"pow_binds_more_weakly_than_plus", {"--eval", "2 + 3 pow 2"}, "25\n", 0},
         EvalCase{"test_formula_1",
-                 {"--eval", "-13+(-17-45tan sqrt epw pw2 2pw lg2 lg10-((33-11-18)sqrt*8)-5pw2)*(-37pow     -1) + 13 "
-                            "epw lg2 lg10 pw2 2pw gdm sqrt tan "},
-                 "-11.387\n", 0},
+                 {"--eval",
+                  "-13+(-17-45tan sqrt epw pw2 2pw lg2 lg10-((33-11-18)sqrt*8)-5pw2)*(-37pow     -1) + 13 "
+                  "epw lg2 lg10 pw2 2pw gdm sqrt tan "},
+                 "-11.387\n",
+                 0},
         EvalCase{"test_formula_2",
                  {"--eval", "(((((Pi 2dg sin+1)pw2+4)*27)+(17*3*2.718E0)cos)sqrt)+      123456 + 0.12345atah "},
-                 "123467.711\n", 0},
+                 "123467.711\n",
+                 0},
         EvalCase{"test_formula_3",
-                 {"--eval", "(45tan+17)+(452dg*(((127.123456789 2dg+0.707asin+1+23)pw2+4)*27)+(17*3*2.718E0)cos)sqrt "
-                            "+ (5 AND 387)+45sin+1+ "},
-                 "1939977.772\n", 0},
+                 {"--eval",
+                  "(45tan+17)+(452dg*(((127.123456789 2dg+0.707asin+1+23)pw2+4)*27)+(17*3*2.718E0)cos)sqrt "
+                  "+ (5 AND 387)+45sin+1+ "},
+                 "1939977.772\n",
+                 0},
         EvalCase{"unbalanced_brackets_end_in_error",
                  {"--eval", "(3 + 4"},
                  "\n",
@@ -60,16 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The reported operand goes on as "no value" (1e307), as every unconvertible operand does.
         EvalCase{"number_glued_to_a_bracket_is_an_error",
                  {"--eval", "2(3+4)"},
-                 "999999999999999986031059760256457771700264183812636387524966073588356585267274384906484641422896066678"
-                 "637928039265461539335317285025210333627595237061539701073069166468937517856903985107314633964162326607"
-                 "1126720011020169553304018596457812688561947201171488461172921822139066929851282122002676667750021070848"
+                 "9999999999999999860310597602564577717002641838126363875249660735883565852672743849064846414"
+                 "22896066678"
+                 "6379280392654615393353172850252103336275952370615397010730691664689375178569039851073146339"
+                 "64162326607"
+                 "1126720011020169553304018596457812688561947201171488461172921822139066929851282122002676667"
+                 "750021070848"
                  ".000\n",
                  1,
                  "The forwarded operand could not be converted into a double value."},
         EvalCase{"precision_and_base", {"--precision", "10", "--eval", "1/3+0"}, "0.3333333333\n", 0},
         EvalCase{"hexadecimal_result", {"--base", "hex", "--eval", "255 AND 15"}, "0xF\n", 0},
-        EvalCase{"binary_result", {"--base", "bin", "--eval", "-1 * 1"},
-                 "1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111\n", 0},
+        EvalCase{"binary_result",
+                 {"--base", "bin", "--eval", "-1 * 1"},
+                 "1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111\n",
+                 0},
         EvalCase{"infinity_renders_readably", {"--eval", "1 : 0"}, "inf\n", 0},
         EvalCase{"huge_factorial_returns", {"--eval", "1E15 fac"}, "inf\n", 0},
         EvalCase{"huge_sum_returns", {"--eval", "1 sum 1E12"}, "500000000000500019757056.000\n", 0},
@@ -84,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--eval", "2 + \xff\xfe 3"},
                  "\n",
                  1,
-                 "An invalid character was recognized within the user input field. The invalid character was: \xef\xbf\xbd"},
+                 "An invalid character was recognized within the user input field. The invalid character "
+                 "was: \xef\xbf\xbd"},
         EvalCase{"a_formula_without_an_operation_computes_nothing",
                  {"--eval", "2^10"},
                  "\n",
@@ -95,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n",
                  1,
                  "Nothing was computed: the formula holds no operation."}),
-    [](const ::testing::TestParamInfo<EvalCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EvalCase>& testCase) { return testCase.param.name; });
 
 TEST(CommandLine, log_explains_the_error_in_lb1) {
     const ProcessResult result = Corvala({"--log", "--eval", "(3 + 4"});

@@ -54,11 +54,16 @@ TEST(DisplayFallback, without_a_display_or_a_terminal_the_program_says_so_in_one
     const std::string display = ":" + std::to_string(FreeDisplayNumber());
     const std::string network = "127.0.0.1:" + std::to_string(5000 + getpid() % 500);
     const NoDisplayCase cases[] = {
-        {"nothing set", {"DISPLAY", "WAYLAND_DISPLAY"}, "no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {"nothing set",
+         {"DISPLAY", "WAYLAND_DISPLAY"},
+         "no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
         {"no X server there", {"DISPLAY=" + display, "WAYLAND_DISPLAY"}, "no display answers at DISPLAY=" + display},
-        {"no X server on the network", {"DISPLAY=" + network, "WAYLAND_DISPLAY"},
+        {"no X server on the network",
+         {"DISPLAY=" + network, "WAYLAND_DISPLAY"},
          "no display answers at DISPLAY=" + network},
-        {"a display that is no display", {"DISPLAY=nonsense", "WAYLAND_DISPLAY"}, "no display answers at DISPLAY=nonsense"},
+        {"a display that is no display",
+         {"DISPLAY=nonsense", "WAYLAND_DISPLAY"},
+         "no display answers at DISPLAY=nonsense"},
         {"no compositor there",
          {"DISPLAY", "WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=" + runtime.path().string()},
          "no display answers at WAYLAND_DISPLAY=wayland-none"},

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"empty_messages_is_unset", {"LC_MESSAGES=", "LANG=de_DE.UTF-8"}, {}, kGerman},
                       LocaleCase{"option_before_locale", {"LANG=de_DE.UTF-8"}, {"--language", "English"}, kEnglish},
                       LocaleCase{"option_without_locale", {}, {"--language=Deutsch"}, kGerman}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LocaleCase>& testCase) { return testCase.param.name; });
 
 TEST(ErrorExplanation, batch_mode_names_the_input_line_and_quiet_keeps_standard_error_empty) {
     const std::string input = "1+1\n(2+1\n\n2^10\n2 + 3 # 4\n3*3\n";

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -56,7 +56,9 @@ public:
         close(fromProgram_);
     }
 
-    void Send(const std::string& text) { EXPECT_EQ(write(toProgram_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+    void Send(const std::string& text) {
+        EXPECT_EQ(write(toProgram_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
     void CloseInput() {
         if (toProgram_ >= 0) {
             close(toProgram_);
@@ -67,7 +69,8 @@ public:
     bool Receive(const std::string& text) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMs);
         while (received_.find(text) == std::string::npos) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd waiting{fromProgram_, POLLIN, 0};
             char buffer[4096];
             ssize_t count = 0;

@@ -26,8 +26,10 @@ protected:
     ~InteractiveSession() override { fs::remove_all(home_); }
 
     EnvironmentChanges Environment() const {
-        return {"TERM=xterm", "HOME=" + home_.string(), "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                "LC_ALL", "LC_MESSAGES", "LANG"};
+        return {"TERM=xterm",      "HOME=" + home_.string(),
+                "DISPLAY",         "WAYLAND_DISPLAY",
+                "QT_QPA_PLATFORM", "LC_ALL",
+                "LC_MESSAGES",     "LANG"};
     }
 
     // Types the line and Return; true when the answer follows on the next screen line.
@@ -49,11 +51,14 @@ TEST_F(InteractiveSession, one_calculator_keeps_registers_precision_base_and_lan
     EXPECT_TRUE(Answers(terminal, "rca1 + rca2", "24"));
     EXPECT_TRUE(Answers(terminal, ":prec 5", "The 'prec+' button was clicked. The new precision is: 5"));
     EXPECT_TRUE(Answers(terminal, "1/3+0", "0.33333"));
-    EXPECT_TRUE(Answers(terminal, ":base hex", "The 'dec/hex/bin button was clicked. The new format is: hexadecimal.\r\n0x0"));
+    EXPECT_TRUE(
+        Answers(terminal, ":base hex", "The 'dec/hex/bin button was clicked. The new format is: hexadecimal.\r\n0x0"));
     EXPECT_TRUE(Answers(terminal, "255 + 0", "0xFF"));
-    EXPECT_TRUE(Answers(terminal, ":base dec", "The 'dec/hex/bin button was clicked. The new format is: decimal.\r\n255"));
+    EXPECT_TRUE(
+        Answers(terminal, ":base dec", "The 'dec/hex/bin button was clicked. The new format is: decimal.\r\n255"));
     EXPECT_TRUE(Answers(terminal, ":lang Deutsch", "The 'Toggle Language English/German' button was clicked. "));
-    EXPECT_TRUE(Answers(terminal, "(3 + 4", "corvala: Die Anzahl der öffnenden und schließenden Klammern ist unterschiedlich."));
+    EXPECT_TRUE(Answers(terminal, "(3 + 4",
+                        "corvala: Die Anzahl der öffnenden und schließenden Klammern ist unterschiedlich."));
     // An error does not stay: the next formula starts as after "clear".
     EXPECT_TRUE(Answers(terminal, "3 + 4", "7"));
     terminal.Type(":quit\r");
@@ -69,7 +74,8 @@ TEST_F(InteractiveSession, the_result_goes_back_into_the_line_to_edit_and_the_lo
     terminal.Type(" * 2\r");
     EXPECT_TRUE(terminal.WaitFor("\r\n16\r\n"));
     // LB2 numbers its lines on from the first formula of the session.
-    EXPECT_TRUE(Answers(terminal, ":log", "004:  Calculated sub-expression: 8.000000 * 2    \r\n005:  8.000000 * 2 = 16"));
+    EXPECT_TRUE(
+        Answers(terminal, ":log", "004:  Calculated sub-expression: 8.000000 * 2    \r\n005:  8.000000 * 2 = 16"));
     EXPECT_TRUE(Answers(terminal, ":nonsense", "corvala: unknown word ':nonsense'; :help lists the words"));
     terminal.Type(kCtrlD);
     EXPECT_EQ(terminal.ExitStatus(), 0);
@@ -94,8 +100,9 @@ TEST_F(InteractiveSession, arrows_recall_earlier_lines_and_ctrl_c_abandons_the_l
 
 TEST_F(InteractiveSession, a_terminal_without_a_display_gets_the_session_instead_of_the_window) {
     TerminalProcess terminal(kCorvala, {}, Environment());
-    ASSERT_TRUE(terminal.WaitFor("corvala: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                                 "the calculator runs in the terminal"));
+    ASSERT_TRUE(
+        terminal.WaitFor("corvala: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "the calculator runs in the terminal"));
     ASSERT_TRUE(terminal.WaitFor(kPrompt));
     EXPECT_TRUE(Answers(terminal, "2 + 3 pow 2", "25"));
     terminal.Type(kCtrlD);

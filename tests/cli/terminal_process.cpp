@@ -79,7 +79,8 @@ bool TerminalProcess::WaitFor(std::string_view text) {
             consumed_ = found + text.size();
             return true;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || !ReadMore(static_cast<int>(left.count()))) {
             return false;
         }
