@@ -92,6 +92,17 @@ void BM_SessionAnswersAFormula(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionAnswersAFormula)->Arg(0)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+void BM_SessionAnswersASum(benchmark::State& state) {
+    Session session;
+    for (auto _ : state) {
+        if (!session.Answer("1+1", "2")) {
+            state.SkipWithError("the session gave no answer");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SessionAnswersASum)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 void BM_SessionAnswersAButtonWord(benchmark::State& state) {
     Session session;
     session.Answer("5+3", "8");
