@@ -67,6 +67,4 @@ Text FormatFixed(double value, int places) {
 
 Text FormatInteger(long long value) { return FromAscii(std::to_string(value)); }
 
-Text FormatUnsigned(std::uint64_t value) { return FromAscii(std::to_string(value)); }
-
 }  // namespace corvala

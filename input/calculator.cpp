@@ -10,6 +10,7 @@ using namespace control;
 
 namespace {
 
+// Wide enough for the longest log lines to scroll into view; the one place LB1 and LB2 get it.
 constexpr int kLogScrollExtent = 2000;
 constexpr int kCaptionCount = 6;
 

@@ -41,18 +41,12 @@ void HeadlessInputField::Notify() {
 }
 
 void HeadlessListBox::LinesAppended(std::size_t first, std::size_t count) {
-    lineCount_ += count;
-    topIndex_ = first + count - 1;
     if (appended) {
         appended(first, count);
     }
 }
 
-void HeadlessListBox::LinesCleared() {
-    lineCount_ = 0;
-    selectedIndex_ = -1;
-    topIndex_ = 0;
-}
+void HeadlessListBox::LinesCleared() { selectedIndex_ = -1; }
 
 void HeadlessSurface::SetTooltip(int controlId, TextView text) {
     tooltips_.at(static_cast<size_t>(controlId - control::kFirstControlId)) = text;
@@ -87,12 +81,12 @@ ClipboardStatus HeadlessClipboard::SetText(const Text& text) {
 
 bool HeadlessDesktop::OpenFile(const std::filesystem::path& file) {
     requests_.push_back({false, file});
-    return succeeds_;
+    return true;
 }
 
 bool HeadlessDesktop::OpenFolder(const std::filesystem::path& folder) {
     requests_.push_back({true, folder});
-    return succeeds_;
+    return true;
 }
 
 }  // namespace corvala

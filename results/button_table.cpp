@@ -151,7 +151,7 @@ const std::array<Rgb, kRandomPaletteSize> RandomPalette{{
 
 int ButtonNumberOfId(int controlId) {
     const auto button = std::find_if(ButtonTable.begin(), ButtonTable.end(),
-                                     [controlId](const ButtonSpec& button) { return button.controlId == controlId; });
+                                     [controlId](const ButtonSpec& entry) { return entry.controlId == controlId; });
     return button == ButtonTable.end() ? 0 : button->number;
 }
 

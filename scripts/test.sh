@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
+scripts/check-includes.sh
 for preset in ci asan; do
     echo "=== $preset"
     cmake --preset "$preset" >/dev/null

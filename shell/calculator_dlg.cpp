@@ -19,8 +19,6 @@ namespace corvala {
 namespace {
 
 constexpr int kCommandsDropDownWidth = 285;
-// Wide enough for the longest log lines to scroll into view.
-constexpr int kLogExtent = 2000;
 
 CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder) {
     CalculatorOptions options;
@@ -50,8 +48,6 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder, QWidget*
     resultField_.Attach(calculator_.resultLines());
     lb1_.Attach(calculator_.lb1Lines());
     lb2_.Attach(calculator_.lb2Lines());
-    lb1_.SetHorizontalExtent(kLogExtent);
-    lb2_.SetHorizontalExtent(kLogExtent);
     scaler_.Attach([this](WindowSize size) { calculator_.LogWindowSize(size); });
     scaler_.LayOutAtStart();
     ConnectControls();

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"empty_formula", {"--eval", ""}, "0\n", 0},
         EvalCase{"invalid_character", {"--eval", "2 + 3 # 4"}, "\n", 1},
         EvalCase{"non_utf8_bytes", {"--eval", "2 + \xff\xfe 3"}, "\n", 1}),
-    [](const ::testing::TestParamInfo<EvalCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EvalCase>& row) { return row.param.name; });
 
 TEST(CommandLine, log_explains_the_error_in_lb1) {
     const ProcessResult result = Corvala({"--log", "--eval", "(3 + 4"});

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PriorityCase{"brackets_first", u"((1 + 2) * 3) - 4", 5.0},
                     PriorityCase{"equal_brackets_share_one_placeholder", u"(1 + 2) * (1 + 2)", 9.0},
                     PriorityCase{"trailing_operator_is_dropped", u"3 + 4 +", 7.0}),
-    [](const testing::TestParamInfo<PriorityCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PriorityCase>& row) { return std::string(row.param.name); });
 
 TEST_F(Evaluator, every_step_is_logged_with_expressions_and_values_of_its_placeholders) {
     Calculate(u"((1+2)*3)-4");

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectionCase{"character_outside_the_basic_plane_is_reported_whole",
                                   u"3 + 4\U0001F600",
                                   {Condition::InvalidCharacter, u"\U0001F600"}}),
-    [](const testing::TestParamInfo<RejectionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RejectionCase>& row) { return std::string(row.param.name); });
 
 TEST_F(Processing, reset_code_is_reported_after_the_brackets_and_before_the_rest) {
     Calculate(u"(1 + pi) * 2");
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"plus_after_a_sign_changes_nothing", u"5 * - + 3", -15.0},
         SoundCase{"plus_after_an_operator_changes_nothing", u"5 + + 3", 8.0},
         SoundCase{"doubled_sign_before_a_bracket", u"- -(2+3) * 2", 10.0}),
-    [](const testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SoundCase>& row) { return std::string(row.param.name); });
 
 TEST_F(Processing, bracket_without_operation_gets_its_own_value_entry) {
     Calculate(u"((1+2)) * 2");
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         GluedCase{"full_stop_in_hexadecimal", u"h1.5 + 1", {{Condition::InvalidCharacter, u"."}}, NoValue + 1},
         GluedCase{
             "hexadecimal_beyond_64_bits", u"h1FFFFFFFFFFFFFFFF * 1", {{Condition::UnconvertibleOperand, u"h1FFFFFFFFFFFFFFFF"}}, NoValue}),
-    [](const testing::TestParamInfo<GluedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<GluedCase>& row) { return std::string(row.param.name); });
 
 // A run of signs, typed glued or apart, means what arithmetic says; it never turns into 0.
 struct DoubledSignCase {
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(FormulaEngine, DoubledSign,
                                          DoubledSignCase{"plus_then_minus", u"+-3", u" + ~3", -3.0},
                                          DoubledSignCase{"minus_then_plus", u"-+3", u"~3", -3.0},
                                          DoubledSignCase{"three_minuses", u"---3", u"~~~3", -3.0}),
-                         [](const testing::TestParamInfo<DoubledSignCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DoubledSignCase>& row) { return std::string(row.param.name); });
 
 TEST_F(Processing, doubled_sign_shows_both_signs_in_the_step) {
     Calculate(u"5 + - - 3");

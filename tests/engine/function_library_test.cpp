@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneArgCase{"peseta", u"pes", 100.0, 0.601012}, OneArgCase{"german_mark", u"gdm", 1.95583, 1.0},
         OneArgCase{"date_functions_are_not_computed_here", u"2ds", 5.0, 0.0},
         OneArgCase{"unknown_name", u"sinus", 5.0, 0.0}),
-    [](const testing::TestParamInfo<OneArgCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OneArgCase>& row) { return std::string(row.param.name); });
 
 struct TwoArgCase {
     const char* name;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TwoArgCase{"bitwise_of_out_of_range_uses_minimum", u"AND", 1e300, -1.0,
                                -9223372036854775808.0},
                     TwoArgCase{"unknown_operator", u"plus", 1.0, 2.0, 0.0}),
-    [](const testing::TestParamInfo<TwoArgCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TwoArgCase>& row) { return std::string(row.param.name); });
 
 TEST(FunctionLibrary, factorial_of_170_is_the_last_finite_product) {
     double product = 1.0;

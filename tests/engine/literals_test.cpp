@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"euler", u"e", 2.7182818284}, LiteralCase{"register", u"rca1", 123.456},
         LiteralCase{"register_token_with_label", u"123.4..._rca1", 123.456},
         LiteralCase{"blanks_around_are_ignored", u"  42 ", 42.0}),
-    [](const testing::TestParamInfo<LiteralCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LiteralCase>& row) { return std::string(row.param.name); });
 
 struct RejectedCase {
     const char* name;
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Condition::UnconvertibleOperand, u"b10000000000000000000000000000000000000000000000000000000000000000"}},
                     RejectedCase{"prefix_without_digits", u"h", {Condition::UnconvertibleOperand, u"h"}},
                     RejectedCase{"signed_invalid_hexadecimal", u"~h1.5", {Condition::InvalidCharacter, u"."}}),
-    [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RejectedCase>& row) { return std::string(row.param.name); });
 
 TEST(Literals, without_report_flag_an_invalid_operand_only_yields_no_value) {
     FakeHost host;

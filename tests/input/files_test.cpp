@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                      u"English", 5, {0, 0}, {918, 579}},
         SettingsCase{"valid_line_after_a_huge_line", std::string(3000000, 'x') + "\nPrecision = 6", u"English", 6,
                      {0, 0}, {918, 579}}),
-    [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SettingsCase>& row) { return row.param.name; });
 
 TEST(SettingsFile, missing_file_and_directory_report_their_error_numbers) {
     TempFolder folder;

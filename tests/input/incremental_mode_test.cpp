@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"6",
                    {u"3 XOR 5 = 6"},
                    ParseMode::Incremental}),
-    [](const ::testing::TestParamInfo<KeypadCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<KeypadCase>& row) { return row.param.name; });
 
 TEST_F(CalculatorTest, higher_priority_after_lower_switches_to_formula_parsing) {
     Press({kDigit3, kPlus, kDigit4, kTimes});

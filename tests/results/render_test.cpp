@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"binary_byte", 255.0, kBin, 3, u"1111 1111"},
                     RenderCase{"binary_256", 256.0, kBin, 3, u"0001 0000 0000"},
                     RenderCase{"binary_minus_one_is_sixteen_groups", -1.0, kBin, 3, Repeat(u"1111", 16, u" ")}),
-    [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RenderCase>& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, RenderResultForm,
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"1000 " + Repeat(u"0000", 15, u" ")},
         RenderCase{"precision_above_twenty_is_taken_as_twenty", 0.1, kDec, 25, u"0.10000000000000000555"},
         RenderCase{"precision_below_one_is_taken_as_one", 0.26, kDec, 0, u"0.3"}),
-    [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RenderCase>& row) { return std::string(row.param.name); });
 
 TEST(RenderResult, writes_the_no_value_marker_out_in_full_in_decimal) {
     const Text text = RenderResult(1e307, {20, kDec});
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"longer_hex_is_cut", 65535.0, kHex, u"0xFFF..."},
                     LabelCase{"longer_binary_is_cut", 255.0, kBin, u"1111 ..."},
                     LabelCase{"limit_text_is_cut", kTwoPow64, kHex, u"Numbe..."}),
-    [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LabelCase>& row) { return std::string(row.param.name); });
 
 TEST(RenderFixed, writes_exactly_the_given_places) {
     EXPECT_EQ(RenderFixed(8.0, 6), u"8.000000");
