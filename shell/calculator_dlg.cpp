@@ -169,9 +169,7 @@ bool CCalculatorDlg::Tick() {
 void CCalculatorDlg::LedActivityStep() {
     switch (led_.Step(isActiveWindow())) {
         case LedActivity::Show::Nothing: break;
-        case LedActivity::Show::StatusColour:
-            controls_.led->SetBackground(ToQColor(calculator_.ledColour()));
-            break;
+        case LedActivity::Show::StatusColour: controls_.led->SetBackground(ToQColor(calculator_.ledColour())); break;
         case LedActivity::Show::Inactive: controls_.led->SetBackground(ToQColor(kLedInactive)); break;
     }
 }
