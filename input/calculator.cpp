@@ -18,7 +18,7 @@ constexpr int kCaptionCount = 6;
 
 Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
     : platform_(platform),
-      folders_(Folders::Below(options.baseFolder)),
+      folders_(Folders::Below(options.baseFolder, options.installedHelpFolder)),
       languageName_(options.languageName),
       catalogue_(LanguageOf(options.languageName)),
       log_(catalogue_),
@@ -67,6 +67,7 @@ void Calculator::Start() {
 
 void Calculator::ApplyLanguage() {
     catalogue_.Apply(LanguageOf(languageName_));
+    platform_.surface.SetLanguage(LanguageOf(languageName_));
     for (int i = 0; i < kCaptionCount; ++i) {
         platform_.surface.SetCaption(control::kFirstCaptionLabel + i, catalogue_.Caption(i));
     }

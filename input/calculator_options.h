@@ -15,6 +15,7 @@ struct CalculatorOptions {
     NumberBase numberBase = NumberBase::Decimal;
     std::uint32_t randomSeed = 1;
     std::filesystem::path baseFolder;
+    std::filesystem::path installedHelpFolder;
 };
 
 }  // namespace corvala

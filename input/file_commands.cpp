@@ -19,6 +19,15 @@ Text AllLines(const LineLog& log) {
     return content;
 }
 
+// The failure texts of the manuals name the file the user should open by hand.
+Text WithPath(Text message, const std::filesystem::path& file) {
+    const size_t marker = message.find(kPathMarker);
+    if (marker != Text::npos) {
+        message.replace(marker, kPathMarker.size(), PathText(file));
+    }
+    return message;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
@@ -125,12 +134,13 @@ void FileCommands::OpenFolder(FolderKind kind) {
 
 void FileCommands::OpenManual(Language language) {
     const bool german = language == Language::German;
-    const std::filesystem::path manual = german ? folders_.germanManual() : folders_.englishManual();
+    const std::filesystem::path manual = folders_.Manual(german);
     std::error_code error;
     // A desktop may report success even when nothing opens, so a missing manual is caught here.
     const bool opened = std::filesystem::is_regular_file(manual, error) && desktop_.OpenFile(manual);
     if (!opened) {
-        log_.AppendToLB1(catalogue_.General(german ? Message::GermanManualNotOpened : Message::EnglishManualNotOpened));
+        log_.AppendToLB1(WithPath(
+            catalogue_.General(german ? Message::GermanManualNotOpened : Message::EnglishManualNotOpened), manual));
     }
 }
 

@@ -81,12 +81,12 @@ ClipboardStatus HeadlessClipboard::SetText(const Text& text) {
 
 bool HeadlessDesktop::OpenFile(const std::filesystem::path& file) {
     requests_.push_back({false, file});
-    return true;
+    return succeeds_;
 }
 
 bool HeadlessDesktop::OpenFolder(const std::filesystem::path& folder) {
     requests_.push_back({true, folder});
-    return true;
+    return succeeds_;
 }
 
 }  // namespace corvala

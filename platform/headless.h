@@ -67,6 +67,7 @@ public:
     void SetLedColour(Rgb colour) override { ledColour_ = colour; }
     void SetTooltip(int controlId, TextView text) override;
     void SetCaption(int labelId, const Text& text) override { captions_[labelId] = text; }
+    void SetLanguage(Language language) override { language_ = language; }
     void FillSelectionList(int controlId, const std::vector<Text>& items) override { lists_[controlId] = items; }
     void SetChecked(int controlId, bool checked) override { checks_[controlId] = checked; }
     void ShowMessageBox(const Text& text) override { messageBoxes_.push_back(text); }
@@ -85,6 +86,7 @@ public:
     const std::vector<Text>& messageBoxes() const { return messageBoxes_; }
     // The window's size as a factor of its first size.
     double windowScale() const { return windowScale_; }
+    std::optional<Language> language() const { return language_; }
 
 private:
     std::array<std::optional<Rgb>, 99> faces_{};
@@ -95,6 +97,7 @@ private:
     std::map<int, bool> checks_;
     std::vector<Text> messageBoxes_;
     double windowScale_ = 1.0;
+    std::optional<Language> language_;
 };
 
 // Keeps the copied text in the process; a test can make the next copies fail.
@@ -109,7 +112,7 @@ private:
     ClipboardStatus failure_ = ClipboardStatus::Ok;
 };
 
-// Records what would have been opened; nothing is started, and every request counts as done.
+// Records what would have been opened; nothing is started.
 class HeadlessDesktop final : public Desktop {
 public:
     struct Request {
@@ -119,9 +122,12 @@ public:
     bool OpenFile(const std::filesystem::path& file) override;
     bool OpenFolder(const std::filesystem::path& folder) override;
     const std::vector<Request>& requests() const { return requests_; }
+    // A desktop that reports every later request as failed.
+    void SetSucceeds(bool succeeds) { succeeds_ = succeeds; }
 
 private:
     std::vector<Request> requests_;
+    bool succeeds_ = true;
 };
 
 // One headless platform with its own controls.

@@ -6,7 +6,12 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
     # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it.
     qt6-base-dev fonts-noto-core xvfb xauth
     # The automation server's tests run the bus daemon privately (dbus-run-session).
-    dbus-daemon)
+    dbus-daemon
+    # Qt's own German texts; the icon's sizes drawn from its SVG source at build time.
+    qt6-translations-l10n qt6-svg-dev
+    # The Debian package (dependencies computed from the programs), and what checks the installed
+    # files: desktop and metainfo validators, groff for the manual pages, poppler for the manuals.
+    dpkg-dev file desktop-file-utils appstream groff-base poppler-utils)
 
 missing=()
 for package in "${packages[@]}"; do
