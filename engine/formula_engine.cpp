@@ -26,8 +26,7 @@ constexpr auto ClassOneNames = [] {
 
 const NameIndex& NamesOfClass(int priorityClass) {
     static const std::array<NameIndex, 4> classes = {NameIndex(ClassOneNames), NameIndex(MulDivOperators),
-                                                     NameIndex(AddSubOperators),
-                                                     NameIndex(OtherTwoArgFunctions)};
+                                                     NameIndex(AddSubOperators), NameIndex(OtherTwoArgFunctions)};
     return classes[static_cast<std::size_t>(priorityClass - 1)];
 }
 
@@ -53,9 +52,7 @@ std::vector<std::pair<std::size_t, std::size_t>> ScanNames(TextView text, const 
     return hits;
 }
 
-Text Placeholder(std::int32_t index) {
-    return u"[" + FormatInteger(index) + u"]";
-}
+Text Placeholder(std::int32_t index) { return u"[" + FormatInteger(index) + u"]"; }
 
 struct CheckFailure {
     Condition condition;
@@ -72,8 +69,8 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
         closing += c == u')' ? 1 : 0;
         if (!IsValidChar(c)) {
             // A character outside the basic plane is reported whole, not as half a surrogate pair.
-            const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                              text[i + 1] <= 0xDFFF;
+            const bool pair =
+                c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
             return CheckFailure{Condition::InvalidCharacter, Text(text.substr(i, pair ? 2 : 1))};
         }
         if (closing > opening) {
@@ -142,13 +139,11 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     return {0, true, CurrentValue()};
 }
 
-void FormulaEngine::EvaluateExpression(const Text& expression) {
-    Evaluate(expression);
-}
+void FormulaEngine::EvaluateExpression(const Text& expression) { Evaluate(expression); }
 
 Text FormulaEngine::Evaluate(Text text) {
-    host_.AppendToLB2(host_.GeneralMessage(EngineMessage::CalculatedSubExpression) + text + u"  " + ListExpressions(text) + u" " +
-                      ListValues(text) + u" ");
+    host_.AppendToLB2(host_.GeneralMessage(EngineMessage::CalculatedSubExpression) + text + u"  " +
+                      ListExpressions(text) + u" " + ListValues(text) + u" ");
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
         EvaluateClass(text, priorityClass);
     }
@@ -181,8 +176,7 @@ void FormulaEngine::EvaluateClass(Text& text, int priorityClass) {
         }
         for (std::size_t& f : floor) {
             if (f > rewrite->start) {
-                f = f >= rewrite->end ? f - (rewrite->end - rewrite->start) + rewrite->length
-                                      : rewrite->start;
+                f = f >= rewrite->end ? f - (rewrite->end - rewrite->start) + rewrite->length : rewrite->start;
             }
         }
     }
@@ -205,8 +199,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(Text& text, std:
                       host_.RenderResult(value));
 
     const std::size_t length = operand.text.size() + 1;
-    if (at < length || text[at - 1] != u' ' ||
-        text.compare(at - length, operand.text.size(), operand.text) != 0) {
+    if (at < length || text[at - 1] != u' ' || text.compare(at - length, operand.text.size(), operand.text) != 0) {
         return std::nullopt;
     }
     const std::size_t start = at - length;
@@ -319,8 +312,7 @@ Text FormulaEngine::ListExpressions(TextView text) const {
     Text out;
     for (std::size_t open = text.find(u'['); open != TextView::npos;) {
         const std::size_t close = text.find(u']', open);
-        const Text placeholder(close == TextView::npos ? text.substr(open)
-                                                       : text.substr(open, close - open + 1));
+        const Text placeholder(close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1));
         const auto expression = expressionMap_.find(placeholder);
         out += u"Expression " + placeholder + u" = " +
                (expression == expressionMap_.end() ? Text() : expression->second) + u" ";
@@ -337,8 +329,7 @@ Text FormulaEngine::ListValues(TextView text) const {
             close == TextView::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
         const long long index = LeadingInteger(digits);
         double value = 0.0;
-        if (index >= std::numeric_limits<std::int32_t>::min() &&
-            index <= std::numeric_limits<std::int32_t>::max()) {
+        if (index >= std::numeric_limits<std::int32_t>::min() && index <= std::numeric_limits<std::int32_t>::max()) {
             const auto entry = valueTable_.find(static_cast<std::int32_t>(index));
             value = entry == valueTable_.end() ? 0.0 : entry->second.value;
         }
@@ -371,8 +362,8 @@ int FormulaEngine::ScanBrackets(const Text& formula) {
             open.pop_back();
             BracketInfo& info = bracketMap_[k];
             info.end = static_cast<int>(i);
-            info.text = scanned.substr(static_cast<std::size_t>(info.start),
-                                       i - static_cast<std::size_t>(info.start) + 1);
+            info.text =
+                scanned.substr(static_cast<std::size_t>(info.start), i - static_cast<std::size_t>(info.start) + 1);
             settle(k);
         }
     }

@@ -60,8 +60,7 @@ bool StartsWithRadixPrefix(TextView text) {
     if (text[0] == u'b' || text[0] == u'h' || text[0] == u'x') {
         return true;
     }
-    return text.size() >= 3 &&
-           (text.starts_with(u"0b") || text.starts_with(u"0h") || text.starts_with(u"0x"));
+    return text.size() >= 3 && (text.starts_with(u"0b") || text.starts_with(u"0h") || text.starts_with(u"0x"));
 }
 
 // Value of a text that starts with b, h, x, 0b, 0h or 0x.

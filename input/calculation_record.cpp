@@ -36,7 +36,8 @@ void CalculationRecord::AppendExecutedCalculation(const Text& resultText) {
 }
 
 int CalculationRecord::StepCalculationHistory(HistoryDirection direction) {
-    historyIndex_ = direction == HistoryDirection::Forward ? std::min(historyIndex_ + 1, historyCount_) : std::max(historyIndex_ - 1, 0);
+    historyIndex_ = direction == HistoryDirection::Forward ? std::min(historyIndex_ + 1, historyCount_)
+                                                           : std::max(historyIndex_ - 1, 0);
     field_.Write(calculationHistory_[historyIndex_]);
     return historyIndex_;
 }

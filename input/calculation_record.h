@@ -41,7 +41,6 @@ public:
 
     int historyCount() const { return historyCount_; }
     int historyIndex() const { return historyIndex_; }
-    const std::map<int, Text>& calculationHistory() const { return calculationHistory_; }
     const std::vector<ExecutedCalculation>& executedCalculations() const { return executedCalculations_; }
 
 private:

@@ -10,6 +10,7 @@ using namespace control;
 
 namespace {
 
+// Wide enough for the longest log lines to scroll into view; the one place LB1 and LB2 get it.
 constexpr int kLogScrollExtent = 2000;
 constexpr int kCaptionCount = 6;
 
@@ -39,8 +40,8 @@ Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
       keypad_(tokens_, formula_, field_, state_, conditions_, log_, catalogue_, appearance_, record_, ticks_),
       editing_(field_, resultField_, state_, conditions_, log_, catalogue_, clipboard_, reset_, platform.surface),
       displayCommands_(display_, state_, resultField_, log_, catalogue_, appearance_),
-      logCommands_(log_, catalogue_, platform.lb1, platform.lb2, clipboard_, field_, resultField_, reset_,
-                   appearance_, random_, registers_, record_),
+      logCommands_(log_, catalogue_, platform.lb1, platform.lb2, clipboard_, field_, resultField_, reset_, appearance_,
+                   random_, registers_, record_),
       registerCommands_(tokens_, registers_, state_, display_, field_, resultField_, log_, catalogue_, appearance_),
       files_(folders_, platform.desktop, platform.clock, log_, catalogue_, field_, resultField_, record_),
       windowSize_(platform.surface, log_, catalogue_),

@@ -20,7 +20,8 @@ void DisplayCommands::StepPrecision(Step step) {
         precision = up ? kMaxPrecision : kMinPrecision;
     } else {
         precision += up ? 1 : -1;
-        log_.AppendToLB1(catalogue_.General(up ? Message::PrecPlusNewPrecision : Message::PrecMinusNewPrecision) + FormatInteger(precision));
+        log_.AppendToLB1(catalogue_.General(up ? Message::PrecPlusNewPrecision : Message::PrecMinusNewPrecision) +
+                         FormatInteger(precision));
     }
     appearance_.ClickAppearance(ButtonNumberOfId(up ? control::kPrecPlus : control::kPrecMinus));
     if (display_.numberBase == NumberBase::Decimal && !resultField_.SelectedLine().empty()) {
@@ -32,7 +33,8 @@ void DisplayCommands::CycleNumberBase() {
     const NumberBase base = NextBase(display_.numberBase);
     display_.numberBase = base;
     appearance_.SetNormalColour(ButtonNumberOfId(control::kNumberBase), BaseColour(base));
-    log_.AppendToLB1(catalogue_.ClickNotice(u"'dec/hex/bin") + catalogue_.General(Message::NewFormat) + Text(BaseWord(base)) + u".");
+    log_.AppendToLB1(catalogue_.ClickNotice(u"'dec/hex/bin") + catalogue_.General(Message::NewFormat) +
+                     Text(BaseWord(base)) + u".");
     if (!Trim(resultField_.SelectedLine()).empty()) {
         RedisplayResult();
     }

@@ -14,8 +14,8 @@ namespace corvala {
 // prec-, prec+, dec/hex/bin and the precision commands of the Commands list.
 class DisplayCommands {
 public:
-    DisplayCommands(DisplaySettings& display, const InteractiveState& state, ResultField& resultField,
-                    MessageLog& log, const Catalogue& catalogue, Appearance& appearance)
+    DisplayCommands(DisplaySettings& display, const InteractiveState& state, ResultField& resultField, MessageLog& log,
+                    const Catalogue& catalogue, Appearance& appearance)
         : display_(display),
           state_(state),
           resultField_(resultField),

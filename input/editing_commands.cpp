@@ -73,7 +73,8 @@ void EditingCommands::CopyFormula() {
 }
 
 void EditingCommands::CopyResult() {
-    log_.AppendToLB1(catalogue_.General(Message::ClickNoticeStart) + catalogue_.General(Message::IntoClipboard) + catalogue_.General(Message::ClickNoticeEnd));
+    log_.AppendToLB1(catalogue_.General(Message::ClickNoticeStart) + catalogue_.General(Message::IntoClipboard) +
+                     catalogue_.General(Message::ClickNoticeEnd));
     clipboard_.Copy(Text(Trim(resultField_.SelectedLine())));
 }
 

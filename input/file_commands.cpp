@@ -31,8 +31,7 @@ Text WithPath(Text message, const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
-    std::filesystem::path path =
-        folders_.exports / (ToUtf8(ExportTimestamp(clock_.Now())) + ToUtf8(fileName));
+    std::filesystem::path path = folders_.exports / (ToUtf8(ExportTimestamp(clock_.Now())) + ToUtf8(fileName));
     if (WriteUnicodeTextFile(path, content) != 0) {
         return std::nullopt;
     }
@@ -114,8 +113,8 @@ int FileCommands::PurgeOutdatedExports() {
         if (std::filesystem::remove(folders_.exports / ToUtf8(name), error)) {
             ++deleted;
         } else {
-            log_.AppendToLB1(catalogue_.General(Message::ExportNotDeleted) + name + u". " + catalogue_.General(Message::ErrorCode) +
-                               FormatInteger(error.value()) + u".");
+            log_.AppendToLB1(catalogue_.General(Message::ExportNotDeleted) + name + u". " +
+                             catalogue_.General(Message::ErrorCode) + FormatInteger(error.value()) + u".");
         }
     }
     if (deleted > 0) {

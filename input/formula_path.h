@@ -22,8 +22,8 @@ namespace corvala {
 class FormulaPath {
 public:
     FormulaPath(FieldAccess& field, InteractiveState& state, ConditionReporter& conditions, MessageLog& log,
-                const Catalogue& catalogue, ResultField& resultField, CalculationRecord& record,
-                FormulaEngine& engine, EngineHost& host)
+                const Catalogue& catalogue, ResultField& resultField, CalculationRecord& record, FormulaEngine& engine,
+                EngineHost& host)
         : field_(field),
           state_(state),
           conditions_(conditions),

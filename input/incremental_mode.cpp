@@ -121,7 +121,7 @@ void IncrementalMode::ComputeStep() {
     const double result = EvaluateTwoArg(s.pendingOperator, s.firstOperand, s.secondOperand);
     const Text shown = ShowAndRecord(result);
     log_.AppendToLB2(host_.RenderResult(s.firstOperand) + u" " + s.pendingOperator + u" " +
-                       host_.RenderResult(s.secondOperand) + u" = " + shown);
+                     host_.RenderResult(s.secondOperand) + u" = " + shown);
     s.firstOperand = result;
     s.lastResult = result;
     s.pendingOperator = s.nextOperator;
@@ -196,8 +196,8 @@ void IncrementalMode::DateStep(const Text& function) {
         date.resize(at);
     }
     date = Text(Trim(date));
-    const double result = function == u"2ds" ? static_cast<double>(DaysUntil(ParseDate(date), host_.Today()))
-                                             : WeekdayOf(date, host_);
+    const double result =
+        function == u"2ds" ? static_cast<double>(DaysUntil(ParseDate(date), host_.Today())) : WeekdayOf(date, host_);
     const Text shown = ShowAndRecord(result);
     log_.AppendToLB2(date + u" " + function + u" = " + shown);
 }

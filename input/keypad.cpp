@@ -77,8 +77,8 @@ void Keypad::WrapInputInBrackets() {
     wrapped += u' ';
     formula_.WriteNormalised(wrapped);
     if (opening != closing) {
-        log_.AppendToLB1(catalogue_.General(Message::BracketsDoNotMatch) + u"(" + FormatInteger(opening) + u"/" + FormatInteger(closing) +
-                           u").");
+        log_.AppendToLB1(catalogue_.General(Message::BracketsDoNotMatch) + u"(" + FormatInteger(opening) + u"/" +
+                         FormatInteger(closing) + u").");
     }
 }
 
@@ -93,7 +93,8 @@ bool Keypad::KeyDown(int keyCode, Shift shift) {
         Equals();
         return true;
     } else if (keyCode == kKeyTab) {
-        const int number = record_.StepCalculationHistory(shift == Shift::Held ? HistoryDirection::Forward : HistoryDirection::Back);
+        const int number =
+            record_.StepCalculationHistory(shift == Shift::Held ? HistoryDirection::Forward : HistoryDirection::Back);
         log_.AppendToLB1(catalogue_.General(Message::ActivatedPreviousCalculation) + FormatInteger(number));
     }
     return false;

@@ -21,7 +21,8 @@ void LogCommands::ClearLB2() {
 void LogCommands::CopyLine(LogList list) {
     const bool lb1 = list == LogList::LB1;
     const TextView name = lb1 ? u"'Copy LB1 Line'" : u"'Copy LB2 Line'";
-    log_.AppendToLB1(catalogue_.General(Message::ClickNoticeStart) + Text(name) + catalogue_.General(Message::IntoClipboard) + catalogue_.General(Message::ClickNoticeEnd));
+    log_.AppendToLB1(catalogue_.General(Message::ClickNoticeStart) + Text(name) +
+                     catalogue_.General(Message::IntoClipboard) + catalogue_.General(Message::ClickNoticeEnd));
     const LineLog& lines = lb1 ? log_.lb1 : log_.lb2;
     const ListBox& view = lb1 ? lb1View_ : lb2View_;
     clipboard_.Copy(Text(Trim(ReadSelectedLine(lines, view))));

@@ -16,7 +16,8 @@ void RegisterCommands::Recall(RegisterBank bank, int k) {
     const bool automatic = bank == RegisterBank::Automatic;
     const Text name = RegisterName(automatic, k);
     log_.AppendClickNotice(u"'" + name + u"'");
-    appearance_.ClickAppearance(ButtonNumberOfId((automatic ? control::kFirstAutomaticRecall : control::kFirstManualRecall) + k - 1));
+    appearance_.ClickAppearance(
+        ButtonNumberOfId((automatic ? control::kFirstAutomaticRecall : control::kFirstManualRecall) + k - 1));
     const double value = registers_.Value(name);
     if (value == NoValue) {
         log_.AppendToLB1(catalogue_.General(Message::RegisterEmpty));
@@ -41,7 +42,7 @@ void RegisterCommands::Save(int k) {
     }
     const double value = *state_.lastResult;
     log_.AppendToLB1(catalogue_.ClickNotice(quoted) + u" [rcl" + FormatInteger(k) + u" = " +
-                       RenderLabel(value, display_) + u"]");
+                     RenderLabel(value, display_) + u"]");
     registers_.StoreManual(k, value);
     const Text note = ValueNote(value, field_.Read(FieldAccess::NameForms::Display));
     appearance_.UpdateTooltip(saveId, note);

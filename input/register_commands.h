@@ -4,11 +4,11 @@
 #include "input/field_access.h"
 #include "input/interactive_state.h"
 #include "input/result_field.h"
+#include "input/token_processor.h"
 #include "results/catalogue.h"
 #include "results/message_log.h"
 #include "results/registers.h"
 #include "results/render.h"
-#include "input/token_processor.h"
 
 namespace corvala {
 

@@ -11,9 +11,9 @@ namespace corvala {
 namespace {
 
 // Written out rather than summed, so each entry is the double nearest to its decimal value.
-constexpr std::array<double, kScaleStepCount> kScaleTable{
-    0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.1, 2.2,
-    2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9, 3.0, 3.1, 3.2, 3.3, 3.4, 3.5, 3.6, 3.7, 3.8, 3.9, 4.0};
+constexpr std::array<double, kScaleStepCount> kScaleTable{0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6,
+                                                          1.7, 1.8, 1.9, 2.0, 2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8,
+                                                          2.9, 3.0, 3.1, 3.2, 3.3, 3.4, 3.5, 3.6, 3.7, 3.8, 3.9, 4.0};
 
 constexpr int kLastStep = kScaleStepCount - 1;
 
@@ -49,7 +49,8 @@ SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resize
             message = catalogue.General(larger ? Message::MaximumDialogSize : Message::MinimumDialogSize);
         } else {
             change.step += larger ? 1 : -1;
-            message = catalogue.General(Message::NewDialogSize) + FormatFixed(ScaleFactor(change.step) * 100, 1) + u" %.";
+            message =
+                catalogue.General(Message::NewDialogSize) + FormatFixed(ScaleFactor(change.step) * 100, 1) + u" %.";
         }
     }
     change.logLine = catalogue.ClickNotice(larger ? u"'size+'" : u"'size-'") + message;

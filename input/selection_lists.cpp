@@ -61,7 +61,9 @@ void SelectionLists::RunCommand(Command command) {
         case Command::OpenHelpDirectory: files_.OpenFolder(FolderKind::Help); return;
         case Command::OpenSettingsDirectory: files_.OpenFolder(FolderKind::Settings); return;
         case Command::OpenExportsDirectory: files_.OpenFolder(FolderKind::Exports); return;
-        case Command::OpenExecutedCalculations: files_.ExportExecutedCalculations(FileCommands::AfterWriting::Open); return;
+        case Command::OpenExecutedCalculations:
+            files_.ExportExecutedCalculations(FileCommands::AfterWriting::Open);
+            return;
         case Command::ClearExportsDirectory: files_.ClearExportsFolder(); return;
         case Command::SetMaximumPrecision: display_.SetPrecision(kMaxPrecision); return;
         case Command::SetMinimumPrecision: display_.SetPrecision(kMinPrecision); return;

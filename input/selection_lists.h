@@ -5,10 +5,10 @@
 #include "input/interactive_state.h"
 #include "input/message_boxes.h"
 #include "input/random_pool.h"
+#include "input/token_processor.h"
 #include "input/window_size_commands.h"
 #include "results/catalogue.h"
 #include "results/message_log.h"
-#include "input/token_processor.h"
 #include "results/selection_items.h"
 
 namespace corvala {

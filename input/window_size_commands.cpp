@@ -17,7 +17,8 @@ void WindowSizeCommands::RestoreOriginalSize() {
 }
 
 void WindowSizeCommands::LogWindowSize(WindowSize size) {
-    log_.AppendToLB1(u"winSizeLast.x: " + FormatInteger(size.width) + u"; winSizeLast.y: " + FormatInteger(size.height));
+    log_.AppendToLB1(u"winSizeLast.x: " + FormatInteger(size.width) + u"; winSizeLast.y: " +
+                     FormatInteger(size.height));
 }
 
 }  // namespace corvala

@@ -24,13 +24,13 @@ public:
     int selectionStart() const override { return selectionStart_; }
     int selectionEnd() const override { return selectionEnd_; }
     void SetSelection(int start, int end) override;
-    void Focus() override { focused_ = true; }
+    // Without a window there is no focus to move.
+    void Focus() override {}
 
     // What a user does at the keyboard: the character replaces the selection, the caret follows it.
     void TypeCharacter(char16_t c);
     // A paste over the whole field in one edit, caret at the end; cut to what the field holds.
     void Paste(const Text& text);
-    bool focused() const { return focused_; }
 
 private:
     void Notify();
@@ -38,7 +38,6 @@ private:
     Text text_;
     int selectionStart_ = 0;
     int selectionEnd_ = 0;
-    bool focused_ = false;
     Listener* listener_ = nullptr;
 };
 
@@ -50,18 +49,15 @@ public:
     void LinesAppended(std::size_t first, std::size_t count) override;
     void LinesCleared() override;
     int selectedIndex() const override { return selectedIndex_; }
-    void SetTopIndex(std::size_t index) override { topIndex_ = index; }
+    // Nothing scrolls without a window.
+    void SetTopIndex(std::size_t) override {}
     void SetHorizontalExtent(int pixels) override { horizontalExtent_ = pixels; }
 
     void Select(int index) { selectedIndex_ = index; }
-    std::size_t topIndex() const { return topIndex_; }
     int horizontalExtent() const { return horizontalExtent_; }
-    std::size_t lineCount() const { return lineCount_; }
 
 private:
     int selectedIndex_ = -1;
-    std::size_t topIndex_ = 0;
-    std::size_t lineCount_ = 0;
     int horizontalExtent_ = 0;
 };
 
@@ -79,7 +75,7 @@ public:
     void ScaleWindow(double factor) override { windowScale_ = factor; }
     // Nobody drags a border without a window.
     std::optional<WindowSize> UserResizedWindowSize() const override { return std::nullopt; }
-    void SetInputFontStep(int step) override { inputFontStep_ = step; }
+    void SetInputFontStep(int) override {}
 
     std::optional<Rgb> face(int buttonNumber) const { return faces_.at(static_cast<size_t>(buttonNumber)); }
     std::optional<Rgb> ledColour() const { return ledColour_; }
@@ -90,7 +86,6 @@ public:
     const std::vector<Text>& messageBoxes() const { return messageBoxes_; }
     // The window's size as a factor of its first size.
     double windowScale() const { return windowScale_; }
-    int inputFontStep() const { return inputFontStep_; }
     std::optional<Language> language() const { return language_; }
 
 private:
@@ -102,7 +97,6 @@ private:
     std::map<int, bool> checks_;
     std::vector<Text> messageBoxes_;
     double windowScale_ = 1.0;
-    int inputFontStep_ = 7;
     std::optional<Language> language_;
 };
 
@@ -128,6 +122,7 @@ public:
     bool OpenFile(const std::filesystem::path& file) override;
     bool OpenFolder(const std::filesystem::path& folder) override;
     const std::vector<Request>& requests() const { return requests_; }
+    // A desktop that reports every later request as failed.
     void SetSucceeds(bool succeeds) { succeeds_ = succeeds; }
 
 private:

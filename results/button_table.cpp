@@ -125,33 +125,15 @@ const std::array<ButtonSpec, kButtonCount> ButtonTable{{
 }};
 
 const std::array<Rgb, kRandomPaletteSize> RandomPalette{{
-    {138, 43, 226},
-    {127, 255, 212},
-    {0, 255, 255},
-    {255, 193, 193},
-    {245, 245, 220},
-    {255, 211, 155},
-    {151, 255, 255},
-    {255, 255, 255},
-    {202, 255, 112},
-    {173, 255, 47},
-    {0, 255, 0},
-    {255, 127, 0},
-    {240, 255, 240},
-    {255, 228, 225},
-    {255, 240, 245},
-    {255, 187, 255},
-    {255, 222, 173},
-    {255, 255, 240},
-    {255, 245, 238},
-    {255, 250, 205},
-    {255, 239, 213},
-    {255, 215, 0},
+    {138, 43, 226},  {127, 255, 212}, {0, 255, 255},   {255, 193, 193}, {245, 245, 220}, {255, 211, 155},
+    {151, 255, 255}, {255, 255, 255}, {202, 255, 112}, {173, 255, 47},  {0, 255, 0},     {255, 127, 0},
+    {240, 255, 240}, {255, 228, 225}, {255, 240, 245}, {255, 187, 255}, {255, 222, 173}, {255, 255, 240},
+    {255, 245, 238}, {255, 250, 205}, {255, 239, 213}, {255, 215, 0},
 }};
 
 int ButtonNumberOfId(int controlId) {
     const auto button = std::find_if(ButtonTable.begin(), ButtonTable.end(),
-                                     [controlId](const ButtonSpec& button) { return button.controlId == controlId; });
+                                     [controlId](const ButtonSpec& entry) { return entry.controlId == controlId; });
     return button == ButtonTable.end() ? 0 : button->number;
 }
 

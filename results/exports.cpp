@@ -40,7 +40,8 @@ std::vector<Text> ListFolder(const std::filesystem::path& folder, TextView filte
             continue;
         }
         const bool everyFile = filter.size() >= 2 && filter.substr(filter.size() - 2) == u".*";
-        if (everyFile || (name.size() >= filter.size() && TextView(name).substr(name.size() - filter.size()) == filter)) {
+        if (everyFile ||
+            (name.size() >= filter.size() && TextView(name).substr(name.size() - filter.size()) == filter)) {
             names.push_back(name);
         }
     }

@@ -13,8 +13,8 @@ namespace corvala {
 
 enum class SelectionList { Functions, Commands, Conversions, Constants };
 
-inline constexpr std::array<SelectionList, 4> kSelectionLists{
-    SelectionList::Functions, SelectionList::Commands, SelectionList::Conversions, SelectionList::Constants};
+inline constexpr std::array<SelectionList, 4> kSelectionLists{SelectionList::Functions, SelectionList::Commands,
+                                                              SelectionList::Conversions, SelectionList::Constants};
 
 // 1060, 1061, 1062 and 1071.
 int ControlIdOf(SelectionList list);

@@ -8,8 +8,7 @@ using namespace control;
 
 const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     // 1
-    {kClearLB1, u"Clears the left list-box",
-     u"Löscht den Inhalt der linken Listbox"},
+    {kClearLB1, u"Clears the left list-box", u"Löscht den Inhalt der linken Listbox"},
     // 2
     {kSaveLB1, u"Saves the left list-box content in a file and opens it in the standard text editor",
      u"Speichert den Inhalt der linken Listbox in einer Datei und öffnet sie anschließend im Standard "
@@ -18,8 +17,7 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     {kCopyLineLB1, u"Copies the selected LB1 line into the Windows clip-board",
      u"Kopiert die ausgewählte LB1-Zeile in die Windows-Zwischenablage"},
     // 4
-    {kClearLB2, u"Clears the right list-box",
-     u"Löscht den Inhalt der rechten Listbox"},
+    {kClearLB2, u"Clears the right list-box", u"Löscht den Inhalt der rechten Listbox"},
     // 5
     {kSaveLB2, u"Saves the right list-box content in a file and opens it in the standard text editor",
      u"Speichert den Inhalt der rechten Listbox in einer Datei und öffnet sie anschließend im Standard "
@@ -37,8 +35,7 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     {kCopyFormula, u"Copies the user input formula into the Windows clip-board",
      u"Kopiert den Inhalt des Benutzer-Eingabefelds in die Windows-Zwischenablage"},
     // 10
-    {kClear, u"Clears the user input field",
-     u"Löscht den Inhalt des Benutzereingabefelds"},
+    {kClear, u"Clears the user input field", u"Löscht den Inhalt des Benutzereingabefelds"},
     // 11
     {kCopyResult, u"Copies the result into the Windows clip-board",
      u"Kopiert das Ergebnis in die Windows-Zwischenablage"},
@@ -46,8 +43,9 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     {kLanguage, u"Toggles the output language between English and German",
      u"Ändert die Ausgabesprache von Englisch nach Deutsch und wieder zurück"},
     // 13
-    {kFormat, u"Formats the string in the user input field for better readability by adding or removing "
-           u"spaces",
+    {kFormat,
+     u"Formats the string in the user input field for better readability by adding or removing "
+     u"spaces",
      u"Formatiert die Zeichenkette im Benutzer-Eingabefeld zur besseren Lesbarkeit durch Hinzufügen "
      u"oder Entfernen von Leerzeichen"},
     // 14
@@ -67,25 +65,24 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
      u"Speichert die Benutzereingaben, das Ergebnis und den Inhalt der beiden Listenboxen in einer "
      u"Textdatei und öffnet sie anschließend"},
     // 19
-    {kSizeMinus, u"Decreases the calculator window size by 10 %",
-     u"Verkleinert das Taschenrechnerfenster um 10 %"},
+    {kSizeMinus, u"Decreases the calculator window size by 10 %", u"Verkleinert das Taschenrechnerfenster um 10 %"},
     // 20
-    {kSizePlus, u"Increases the calculator window size by 10 %",
-     u"Vergrößert das Taschenrechnerfenster um 10 %"},
+    {kSizePlus, u"Increases the calculator window size by 10 %", u"Vergrößert das Taschenrechnerfenster um 10 %"},
     // 21
     {kBar, u"Forces a horizontal scrollbar in the result window",
      u"Erzwingt eine horizontale Bildlaufleiste im Ergebnisfenster"},
     // 22
-    {kExponent, u"Applies the consecutive input as 10 power number, e.g. 1E6 => 1 * 10 power 6 = 1 million "
-           u"or 8E-7 => 8 * 10 power -7",
+    {kExponent,
+     u"Applies the consecutive input as 10 power number, e.g. 1E6 => 1 * 10 power 6 = 1 million "
+     u"or 8E-7 => 8 * 10 power -7",
      u"Verwendet den nachfolgenden Wert als Exponent, z.B. 1E6 => 1 * 10 hoch 6 = 1 Million oder 8E-7 "
      u"=> 8 * 10 hoch -7"},
     // 23
-    {kPow, u"Result = x power y",
-     u"Ergebnis = x hoch y"},
+    {kPow, u"Result = x power y", u"Ergebnis = x hoch y"},
     // 24
-    {kLog, u"Result (exponent) = x logarithm y (base), e.g. 17 log 4 => 17 logarithm base 4 = "
-           u"2.043731421 (exponent)",
+    {kLog,
+     u"Result (exponent) = x logarithm y (base), e.g. 17 log 4 => 17 logarithm base 4 = "
+     u"2.043731421 (exponent)",
      u"Ergebnis (Exponent)  = x Logarithmus y (Basis), z.B. 17 log 4 => 17 Logarithmus zur Basis 4 = "
      u"2.043731421 (Exponent)"},
     // 25
@@ -107,11 +104,9 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     {kChangeSign, u"Changes the sign => converts a positive number into a negative and vice versa",
      u"Ändert das Vorzeichen => wandelt eine positive Zahl in eine negative um und umgekehrt"},
     // 31
-    {kReciprocal, u"1dx",
-     u"1dx"},
+    {kReciprocal, u"1dx", u"1dx"},
     // 32
-    {kSqrt, u"Square root",
-     u"Quadratwurzel"},
+    {kSqrt, u"Square root", u"Quadratwurzel"},
     // 33
     {kEPower, u"The Euler number e = 2.71828 power the input number",
      u"Die Euler-Zahl e = 2.71828 hoch der eingegebenen Zahl"},
@@ -122,23 +117,19 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     {kToDegree, u"2dg converts radian input (partition of Pi) into degrees (2 Pi = 6.283185307 => 360°)",
      u"2dg konvertiert Bogenmaßeingaben (Bruchteile von Pi) in Grad (2 Pi = 6.283185307 => 360°)"},
     // 36
-    {kSin, u"Input the value in degrees (or value 2dg sin)",
-     u"Eingabe des Werts in Grad (oder Wert 2dg sin)"},
+    {kSin, u"Input the value in degrees (or value 2dg sin)", u"Eingabe des Werts in Grad (oder Wert 2dg sin)"},
     // 37
-    {kCos, u"Input the value in degrees (or value 2dg cos)",
-     u"Eingabe des Werts in Grad (oder Wert 2dg cos)"},
+    {kCos, u"Input the value in degrees (or value 2dg cos)", u"Eingabe des Werts in Grad (oder Wert 2dg cos)"},
     // 38
-    {kTan, u"Input the value in degrees (or value 2dg tan)",
-     u"Eingabe des Werts in Grad (oder Wert 2dg tan)"},
+    {kTan, u"Input the value in degrees (or value 2dg tan)", u"Eingabe des Werts in Grad (oder Wert 2dg tan)"},
     // 39
-    {kPi, u"The circle number Pi = 3.14159",
-     u"Die Kreiszahl Pi = 3.14159"},
+    {kPi, u"The circle number Pi = 3.14159", u"Die Kreiszahl Pi = 3.14159"},
     // 40
-    {kEuler, u"The Euler constant 2.71828",
-     u"Die Euler-Konstante 2.71828"},
+    {kEuler, u"The Euler constant 2.71828", u"Die Euler-Konstante 2.71828"},
     // 41
-    {kSignMinus, u"Sign of negative numbers, e.g. -0.123; please don't mix up the minus sign with the minus "
-           u"operator below",
+    {kSignMinus,
+     u"Sign of negative numbers, e.g. -0.123; please don't mix up the minus sign with the minus "
+     u"operator below",
      u"Vorzeichen negativer Zahlen, z.B. -0,123; bitte verwechseln Sie das Minuszeichen nicht mit dem "
      u"darunter liegenden Minusoperator"},
     // 42
@@ -151,8 +142,9 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     {kNthRoot, u"Result (base) = nth root of x, e.g. 7 nrt 17 = 1.498919872 (base pow 7 = 17)",
      u"Ergebnis (Basis) = n-te Wurzel von x, z.B. 7 nrt 17 = 1.498919872 (Basis hoch 7 = 17)"},
     // 45
-    {kTwosComplement, u"The 2's complement of integer numbers: (Variable + 1) NOT, e.g. 3 2CM = 4 NOT = 0b0100 "
-           u"NOT = 0b1011 = 11",
+    {kTwosComplement,
+     u"The 2's complement of integer numbers: (Variable + 1) NOT, e.g. 3 2CM = 4 NOT = 0b0100 "
+     u"NOT = 0b1011 = 11",
      u"Das 2er-Komplement von ganzen Zahlen: (Variable+1) NOT, z.B. 3 2CM = 4 NOT = 0b0100 NOT = "
      u"0b1011 = 11"},
     // 46
@@ -162,82 +154,62 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     {kAbs, u"The absolute value of a number, e.g. 123 abs = -123 abs = 123",
      u"Der Absolutwert einer Zahl, z.B. 123 abs = -123 abs = 123"},
     // 48
-    {kToRadian, u"2rd converts degree input into radian (radiant = partition of Pi; 360° = 2 Pi = "
-           u"6.283185307)",
+    {kToRadian,
+     u"2rd converts degree input into radian (radiant = partition of Pi; 360° = 2 Pi = "
+     u"6.283185307)",
      u"2rd wandelt Gradeingaben in Bogenmaß (Radiant = Bruchteile von Pi; 360° = 2 Pi = 6.283185307)"},
     // 49
-    {kArcSin, u"asin",
-     u"asin"},
+    {kArcSin, u"asin", u"asin"},
     // 50
-    {kArcCos, u"acos",
-     u"acos"},
+    {kArcCos, u"acos", u"acos"},
     // 51
-    {kArcTan, u"atan",
-     u"atan"},
+    {kArcTan, u"atan", u"atan"},
     // 52
-    {kRca1, u"Recall automatically stored value 1",
-     u"Abruf des automatisch gespeicherten Werts 1"},
+    {kRca1, u"Recall automatically stored value 1", u"Abruf des automatisch gespeicherten Werts 1"},
     // 53
-    {kRca2, u"Recall automatically stored value 2",
-     u"Abruf des automatisch gespeicherten Werts 2"},
+    {kRca2, u"Recall automatically stored value 2", u"Abruf des automatisch gespeicherten Werts 2"},
     // 54
-    {kRca3, u"Recall automatically stored value 3",
-     u"Abruf des automatisch gespeicherten Werts 3"},
+    {kRca3, u"Recall automatically stored value 3", u"Abruf des automatisch gespeicherten Werts 3"},
     // 55
-    {kRca4, u"Recall automatically stored value 4",
-     u"Abruf des automatisch gespeicherten Werts 4"},
+    {kRca4, u"Recall automatically stored value 4", u"Abruf des automatisch gespeicherten Werts 4"},
     // 56
-    {kRca5, u"Recall automatically stored value 5",
-     u"Abruf des automatisch gespeicherten Werts 5"},
+    {kRca5, u"Recall automatically stored value 5", u"Abruf des automatisch gespeicherten Werts 5"},
     // 57
-    {kRca6, u"Recall automatically stored value 6",
-     u"Abruf des automatisch gespeicherten Werts 6"},
+    {kRca6, u"Recall automatically stored value 6", u"Abruf des automatisch gespeicherten Werts 6"},
     // 58
-    {kSav1, u"Save current result as value 1",
-     u"Speichere das aktuelle Ergebnis als Wert 1"},
+    {kSav1, u"Save current result as value 1", u"Speichere das aktuelle Ergebnis als Wert 1"},
     // 59
-    {kSav2, u"Save current result as value 2",
-     u"Speichere das aktuelle Ergebnis als Wert 2"},
+    {kSav2, u"Save current result as value 2", u"Speichere das aktuelle Ergebnis als Wert 2"},
     // 60
-    {kSav3, u"Save current result as value 3",
-     u"Speichere das aktuelle Ergebnis als Wert 3"},
+    {kSav3, u"Save current result as value 3", u"Speichere das aktuelle Ergebnis als Wert 3"},
     // 61
-    {kSav4, u"Save current result as value 4",
-     u"Speichere das aktuelle Ergebnis als Wert 4"},
+    {kSav4, u"Save current result as value 4", u"Speichere das aktuelle Ergebnis als Wert 4"},
     // 62
-    {kSav5, u"Save current result as value 5",
-     u"Speichere das aktuelle Ergebnis als Wert 5"},
+    {kSav5, u"Save current result as value 5", u"Speichere das aktuelle Ergebnis als Wert 5"},
     // 63
-    {kSav6, u"Save current result as value 6",
-     u"Speichere das aktuelle Ergebnis als Wert 6"},
+    {kSav6, u"Save current result as value 6", u"Speichere das aktuelle Ergebnis als Wert 6"},
     // 64
-    {kRcl1, u"Recall manually stored value 1",
-     u"Abruf des manuell gespeicherten Werts 1"},
+    {kRcl1, u"Recall manually stored value 1", u"Abruf des manuell gespeicherten Werts 1"},
     // 65
-    {kRcl2, u"Recall manually stored value 2",
-     u"Abruf des manuell gespeicherten Werts 2"},
+    {kRcl2, u"Recall manually stored value 2", u"Abruf des manuell gespeicherten Werts 2"},
     // 66
-    {kRcl3, u"Recall manually stored value 3",
-     u"Abruf des manuell gespeicherten Werts 3"},
+    {kRcl3, u"Recall manually stored value 3", u"Abruf des manuell gespeicherten Werts 3"},
     // 67
-    {kRcl4, u"Recall manually stored value 4",
-     u"Abruf des manuell gespeicherten Werts 4"},
+    {kRcl4, u"Recall manually stored value 4", u"Abruf des manuell gespeicherten Werts 4"},
     // 68
-    {kRcl5, u"Recall manually stored value 5",
-     u"Abruf des manuell gespeicherten Werts 5"},
+    {kRcl5, u"Recall manually stored value 5", u"Abruf des manuell gespeicherten Werts 5"},
     // 69
-    {kRcl6, u"Recall manually stored value 6",
-     u"Abruf des manuell gespeicherten Werts 6"},
+    {kRcl6, u"Recall manually stored value 6", u"Abruf des manuell gespeicherten Werts 6"},
     // 70
     {kCopyResultToInput, u"Replace user input by the current result",
      u"Ersetze die Benutzereingabe duch das aktuelle Ergebnis"},
     // 71
-    {kTopLayer, u"Sets the Calculator windows as the topmost layer in the Windows Z-order, i.e. it will "
-           u"never be covered by other windows",
+    {kTopLayer,
+     u"Sets the Calculator windows as the topmost layer in the Windows Z-order, i.e. it will "
+     u"never be covered by other windows",
      u""},
     // 72
-    {kPoint, u"Decimal point",
-     u"Dezimalpunkt"},
+    {kPoint, u"Decimal point", u"Dezimalpunkt"},
     // 73
     {kOpenBracket, u"Double-click sets two brackets around the input, e.g. 3 + 4 => double-click => (3 + 4)",
      u"Doppelklick setzt zwei Klammern um die Eingabe, z.B. 3 + 4 => Doppelklick => (3 + 4)"},
@@ -254,39 +226,34 @@ const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     {kXor, u"Logical X-OR: 3 XOR 5 = 0b0011 XOR 0b0101 = 0b0100 = 4",
      u"Logisches X-ODER: 3 XOR 5 = 0b0011 XOR 0b0101 = 0b0100 = 4"},
     // 78
-    {kNot, u"Logical NOT: 3 NOT = 0b0011 NOT = 0b1100 = 12",
-     u"Logisches NOT: 3 NOT = 0b0011 NOT = 0b1100 = 12"},
+    {kNot, u"Logical NOT: 3 NOT = 0b0011 NOT = 0b1100 = 12", u"Logisches NOT: 3 NOT = 0b0011 NOT = 0b1100 = 12"},
     // 79
-    {kSquare, u"Input number power 2, e.g. 4 pw2 = 16",
-     u"Eingegebene Zahl zum Quadrat, z.B. 4 pw2 = 16"},
+    {kSquare, u"Input number power 2, e.g. 4 pw2 = 16", u"Eingegebene Zahl zum Quadrat, z.B. 4 pw2 = 16"},
     // 80
     {kTwoPower, u"Base 2, i.e. 2 to the power of the number entered, e.g. 5 2pw = 2 to the power of 5 = 25",
      u"Basis 2, also 2 hoch der eingegebenen Zahl, z.B. 5 2pw = 2 hoch 5 = 25"},
     // 81
-    {kLog2, u"Result (exponent) = x logarithm to base 2, e.g. 17 lg2 => 17 logarithm to base 2 = "
-           u"4.087462841 (exponent)",
+    {kLog2,
+     u"Result (exponent) = x logarithm to base 2, e.g. 17 lg2 => 17 logarithm to base 2 = "
+     u"4.087462841 (exponent)",
      u"Ergebnis (Exponent) = x Logarithmus zur Basis 2, z.B. 17 lg2 => 17 Logarithmus zur Basis 2 = "
      u"4.087462841 (Exponent)"},
     // 82
-    {kLog10, u"Result (exponent) = x logarithm to base 10, e.g. 17 lg10 => 17 logarithm to base 10 = "
-           u"1.230448921 (exponent)",
+    {kLog10,
+     u"Result (exponent) = x logarithm to base 10, e.g. 17 lg10 => 17 logarithm to base 10 = "
+     u"1.230448921 (exponent)",
      u"Ergebnis (Exponent) = x Logarithmus zur Basis 10, z.B. 17 lg10 => 17 Logarithmus zur Basis 10 = "
      u"1.230448921 (Exponent)"},
     // 83
-    {kEnter, u"Execute Input",
-     u"Ausführung der Eingabe"},
+    {kEnter, u"Execute Input", u"Ausführung der Eingabe"},
     // 84
-    {kEquals, u"Execute Calculation",
-     u"Ausführung der Berechnung"},
+    {kEquals, u"Execute Calculation", u"Ausführung der Berechnung"},
     // 85
-    {kStopEntriesLB1, u"Stops entries into listbox 1",
-     u"Stoppt Einträge in die Listbox 1"},
+    {kStopEntriesLB1, u"Stops entries into listbox 1", u"Stoppt Einträge in die Listbox 1"},
     // 86
-    {kStopEntriesLB2, u"Stops entries into listbox 2",
-     u"Stoppt Einträge in die Listbox 2"},
+    {kStopEntriesLB2, u"Stops entries into listbox 2", u"Stoppt Einträge in die Listbox 2"},
     // 87
-    {kDigit1, u"",
-     u""},
+    {kDigit1, u"", u""},
 }};
 
 }  // namespace corvala

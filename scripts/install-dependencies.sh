@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building and testing Corvala need, only those that are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev bc
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev bc clang-format-14
     # The interactive session's line editor, linked into the terminal program (it brings the
     # terminal and BSD libraries it needs), and the whole-run timer of the terminal benchmarks.
     libedit-dev hyperfine

@@ -11,20 +11,17 @@ namespace corvala {
 CalculatorClassFactory::CalculatorClassFactory(const QDBusConnection& bus) : bus_(bus) {
     clients_.setConnection(bus);
     clients_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
-    connect(&clients_, &QDBusServiceWatcher::serviceUnregistered, this,
-            &CalculatorClassFactory::ReleaseAllOf);
+    connect(&clients_, &QDBusServiceWatcher::serviceUnregistered, this, &CalculatorClassFactory::ReleaseAllOf);
 }
 
-std::unique_ptr<CalculatorClassFactory> CalculatorClassFactory::Serve(const QDBusConnection& bus,
-                                                                      QString& error) {
+std::unique_ptr<CalculatorClassFactory> CalculatorClassFactory::Serve(const QDBusConnection& bus, QString& error) {
     if (!bus.isConnected()) {
         error = QStringLiteral("no session bus: ") + bus.lastError().message();
         return nullptr;
     }
     std::unique_ptr<CalculatorClassFactory> factory(new CalculatorClassFactory(bus));
     // The object first: the bus hands over calls that wait for the name as soon as the name is taken.
-    if (!factory->bus_.registerObject(ToQString(kFactoryPath), factory.get(),
-                                      QDBusConnection::ExportScriptableSlots)) {
+    if (!factory->bus_.registerObject(ToQString(kFactoryPath), factory.get(), QDBusConnection::ExportScriptableSlots)) {
         error = QStringLiteral("the object path is taken");
         return nullptr;
     }

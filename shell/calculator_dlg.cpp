@@ -21,8 +21,6 @@ namespace corvala {
 namespace {
 
 constexpr int kCommandsDropDownWidth = 285;
-// Wide enough for the longest log lines to scroll into view.
-constexpr int kLogExtent = 2000;
 
 QIcon ApplicationIcon() {
     QIcon icon;
@@ -32,7 +30,8 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder, const std::filesystem::path& installedHelpFolder) {
+CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder,
+                             const std::filesystem::path& installedHelpFolder) {
     CalculatorOptions options;
     options.baseFolder = baseFolder;
     options.installedHelpFolder = installedHelpFolder;
@@ -62,8 +61,6 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
     resultField_.Attach(calculator_.resultLines());
     lb1_.Attach(calculator_.lb1Lines());
     lb2_.Attach(calculator_.lb2Lines());
-    lb1_.SetHorizontalExtent(kLogExtent);
-    lb2_.SetHorizontalExtent(kLogExtent);
     scaler_.Attach([this](WindowSize size) { calculator_.LogWindowSize(size); });
     scaler_.LayOutAtStart();
     ConnectControls();
@@ -185,9 +182,7 @@ bool CCalculatorDlg::Tick() {
 void CCalculatorDlg::LedActivityStep() {
     switch (led_.Step(isActiveWindow())) {
         case LedActivity::Show::Nothing: break;
-        case LedActivity::Show::StatusColour:
-            controls_.led->SetBackground(ToQColor(calculator_.ledColour()));
-            break;
+        case LedActivity::Show::StatusColour: controls_.led->SetBackground(ToQColor(calculator_.ledColour())); break;
         case LedActivity::Show::Inactive: controls_.led->SetBackground(ToQColor(kLedInactive)); break;
     }
 }

@@ -47,6 +47,8 @@ constexpr Rect Window(int column, int row) {
 
 }  // namespace
 
+// The rows are laid out as the keypad shows them.
+// clang-format off
 const std::array<ControlPlace, kButtonPlaceCount> ButtonPlaces{{
     // Digits and number characters, a calculator pad with a wide SPACE.
     {kOpenBracket, kNumberBlock.Cell(0, 0)}, {kCloseBracket, kNumberBlock.Cell(1, 0)}, {kExponent, kNumberBlock.Cell(2, 0)},
@@ -118,6 +120,7 @@ const std::array<ControlPlace, kOtherPlaceCount> OtherPlaces{{
     {kTopLayer, {812, 553, 912, 573}},
     {kInputField, {80, 6, 742, 48}},
 }};
+// clang-format on
 
 std::optional<Rect> PlaceOf(int controlId) {
     for (const ControlPlace& place : ButtonPlaces) {

@@ -8,10 +8,10 @@
 #include <QScrollBar>
 
 #include "results/button_table.h"
+#include "results/control_ids.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
 #include "shell/qt_text.h"
-#include "results/control_ids.h"
 
 namespace corvala {
 

@@ -15,9 +15,8 @@ public:
     enum class Missing { Create, Absent };
     // Opens base/relative. With Missing::Create, missing folders (the base included) are made with the
     // user's ordinary permissions; otherwise a missing folder gives no folder and leaves error empty.
-    static std::optional<NoFollowFolder> Open(const std::filesystem::path& base,
-                                              const std::filesystem::path& relative, Missing missing,
-                                              std::string& error);
+    static std::optional<NoFollowFolder> Open(const std::filesystem::path& base, const std::filesystem::path& relative,
+                                              Missing missing, std::string& error);
 
     NoFollowFolder(NoFollowFolder&& other) noexcept;
     NoFollowFolder& operator=(NoFollowFolder&&) = delete;

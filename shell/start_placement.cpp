@@ -9,7 +9,8 @@ StartPlacement CheckStartPlacement(WindowPoint savedPos, WindowSize savedSize, i
                              savedPos.y > screenHeight - savedSize.height / 2;
     const bool badSize = savedSize.width > screenWidth || savedSize.height > screenHeight;
     if (badPosition || badSize) {
-        return {WindowPoint{}, kOriginalWindowSize, badPosition ? Message::ImplausiblePosition : Message::ImplausibleSize};
+        return {WindowPoint{}, kOriginalWindowSize,
+                badPosition ? Message::ImplausiblePosition : Message::ImplausibleSize};
     }
     return {savedPos, savedSize, std::nullopt};
 }

@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include "input/scale_steps.h"
 #include "results/message.h"
 #include "results/settings_file.h"
-#include "input/scale_steps.h"
 
 class QWidget;
 

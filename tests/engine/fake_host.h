@@ -12,7 +12,7 @@ namespace corvala {
 
 // Records what the engine reports and writes; renders as the result field does at precision 3.
 class FakeHost final : public EngineHost {
-  public:
+public:
     struct Report {
         Condition condition;
         Text argument;
@@ -40,8 +40,7 @@ class FakeHost final : public EngineHost {
         switch (message) {
             case EngineMessage::FormulaProcessingError:
                 return u"An error has occurred during formula processing => for details see left listbox.";
-            case EngineMessage::CalculatedSubExpression:
-                return u"Calculated sub-expression: ";
+            case EngineMessage::CalculatedSubExpression: return u"Calculated sub-expression: ";
             case EngineMessage::WeekdayLegend:
                 return u"0=Sunday, 1=Monday, 2=Tuesday, 3=Wednesday, 4=Thursday, 5=Friday, 6=Saturday";
         }

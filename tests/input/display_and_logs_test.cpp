@@ -13,8 +13,7 @@ TEST_F(CalculatorTest, precision_commands_redisplay_the_result_and_stop_at_their
     EXPECT_EQ(lb1().back(), u"The 'prec-' button was clicked. The new precision is: 2");
     Press({kPrecMinus, kPrecMinus});
     EXPECT_EQ(result(), u"0.3");
-    EXPECT_EQ(lb1().back(),
-              u"The 'prec-' button was clicked. The minimum precision of 1 was already achieved.");
+    EXPECT_EQ(lb1().back(), u"The 'prec-' button was clicked. The minimum precision of 1 was already achieved.");
     for (int i = 0; i < 25; ++i) {
         Press({kPrecPlus});
     }

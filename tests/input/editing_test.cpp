@@ -9,8 +9,9 @@ TEST_F(CalculatorTest, back_removes_the_last_character_and_continues_from_its_ow
     Press({kDigit5, kPlus, kDigit3});
     Press({kBack});
     EXPECT_EQ(input(), u"5 + ");
-    EXPECT_EQ(lb1().back(), u"The formula parsing was activated due to the following condition:  The user input field "
-                            u"was modified through the back/del button.");
+    EXPECT_EQ(lb1().back(),
+              u"The formula parsing was activated due to the following condition:  The user input field "
+              u"was modified through the back/del button.");
     Press({kBack});
     EXPECT_EQ(input(), u"5 +");
     Press({kBack});

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                    u"10",
                    {u"5 + 3 = 8", u"8 + 2 = 10"},
                    ParseMode::Incremental},
-        KeypadCase{"function_applies_at_once", {kDigit9, kSqrt}, u"9 sqrt ", u"3", {u"9 sqrt = 3"}, ParseMode::Incremental},
+        KeypadCase{
+            "function_applies_at_once", {kDigit9, kSqrt}, u"9 sqrt ", u"3", {u"9 sqrt = 3"}, ParseMode::Incremental},
         KeypadCase{"function_on_second_operand",
                    {kDigit2, kPlus, kDigit9, kSqrt, kEnter},
                    u"2 + 9 sqrt ",
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"6",
                    {u"3 XOR 5 = 6"},
                    ParseMode::Incremental}),
-    [](const ::testing::TestParamInfo<KeypadCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<KeypadCase>& row) { return row.param.name; });
 
 TEST_F(CalculatorTest, higher_priority_after_lower_switches_to_formula_parsing) {
     Press({kDigit3, kPlus, kDigit4, kTimes});
@@ -168,8 +169,9 @@ TEST_F(CalculatorTest, weekday_of_a_date_keeps_the_state) {
     platform_.inputField.Paste(u"16.12.2026");
     calculator_.Choose(kFunctions, 4);
     EXPECT_EQ(result(), u"3");
-    EXPECT_EQ(steps(), (std::vector<Text>{u"0=Sunday, 1=Monday, 2=Tuesday, 3=Wednesday, 4=Thursday, 5=Friday, 6=Saturday",
-                                          u"16.12.2026 wdy = 3"}));
+    EXPECT_EQ(steps(),
+              (std::vector<Text>{u"0=Sunday, 1=Monday, 2=Tuesday, 3=Wednesday, 4=Thursday, 5=Friday, 6=Saturday",
+                                 u"16.12.2026 wdy = 3"}));
     EXPECT_EQ(calculator_.incrementalState(), IncrementalState::NoOperand);
 }
 

@@ -5,7 +5,6 @@
 namespace corvala::testing {
 namespace {
 
-
 TEST_F(CalculatorTest, seven_recorded_results_fill_the_ring_and_overwrite_the_oldest) {
     for (int i = 1; i <= 7; ++i) {
         Press({kClear, kDigit1 + (i == 1 ? 0 : i), kEnter});
@@ -37,16 +36,18 @@ TEST_F(CalculatorTest, register_token_in_a_formula_shows_the_register_value_in_l
 TEST_F(CalculatorTest, recall_of_an_empty_register_inserts_nothing) {
     Press({kRca2});
     EXPECT_EQ(input(), u"");
-    EXPECT_EQ(lb1().back(), u"Attention, no value was stored yet in corresponding variable. Thus, the variable call "
-                            u"will not be executed.");
+    EXPECT_EQ(lb1().back(),
+              u"Attention, no value was stored yet in corresponding variable. Thus, the variable call "
+              u"will not be executed.");
 }
 
 TEST_F(CalculatorTest, recall_right_after_a_number_is_refused_instead_of_glued) {
     Press({kDigit5, kEnter, kClear, kDigit5, kPlus, kDigit3});
     Press({kRca1});
     EXPECT_EQ(input(), u"5 + 3");
-    EXPECT_EQ(lb1().back(), u"Attention, a stored value can only be recalled where a number may stand: into an empty "
-                            u"input field, after an operator or after an opening bracket.");
+    EXPECT_EQ(lb1().back(),
+              u"Attention, a stored value can only be recalled where a number may stand: into an empty "
+              u"input field, after an operator or after an opening bracket.");
     Press({kPlus, kRca1, kEnter});
     EXPECT_EQ(result(), u"13");
 }
@@ -61,8 +62,9 @@ TEST_F(CalculatorTest, save_stores_the_latest_result_and_notes_it_on_both_button
 
 TEST_F(CalculatorTest, save_without_a_result_stores_nothing_also_after_clear) {
     Press({kSav1});
-    EXPECT_EQ(lb1().back(), u"Attention, no calculation has been performed yet. Thus, no value will be stored in the "
-                            u"corresponding variable.");
+    EXPECT_EQ(lb1().back(),
+              u"Attention, no calculation has been performed yet. Thus, no value will be stored in the "
+              u"corresponding variable.");
     Press({kDigit5, kEnter, kClear, kSav1});
     EXPECT_EQ(calculator_.registers().manual(1), NoValue);
     Press({kCopyResultToInput, kPrecPlus});

@@ -20,7 +20,7 @@ TEST(ScaleSteps, a_resized_window_is_found_on_the_nearest_step_of_its_smaller_ra
     EXPECT_EQ(RederiveScaleStep({1400, 600}), 5);  // min(1.525, 1.036) rounds to 1.0
     EXPECT_EQ(RederiveScaleStep({1000, 500}), 5);  // wider but lower than at 100 %
     EXPECT_EQ(RederiveScaleStep({470, 300}), 0);
-    EXPECT_EQ(RederiveScaleStep({200, 100}), 5);   // below 50 %: no step matches
+    EXPECT_EQ(RederiveScaleStep({200, 100}), 5);  // below 50 %: no step matches
     EXPECT_EQ(RederiveScaleStep({1840, 1160}), 15);
 }
 

@@ -143,8 +143,9 @@ TEST(Catalogue, composes_click_notices_from_the_quoted_name) {
     Catalogue catalogue(Language::English);
     EXPECT_EQ(catalogue.ClickNotice(u"'rca1'"), u"The 'rca1' button was clicked. ");
     EXPECT_EQ(catalogue.ClickNotice(u"BMI'"), u"The BMI' button was clicked. ");
-    EXPECT_EQ(catalogue.ClickNotice(u"'dec/hex/bin") + catalogue.General(Message::NewFormat) + Text(u"hexadecimal") + u".",
-              u"The 'dec/hex/bin button was clicked. The new format is: hexadecimal.");
+    EXPECT_EQ(
+        catalogue.ClickNotice(u"'dec/hex/bin") + catalogue.General(Message::NewFormat) + Text(u"hexadecimal") + u".",
+        u"The 'dec/hex/bin button was clicked. The new format is: hexadecimal.");
     EXPECT_EQ(catalogue.DoubleClickNotice(u"'('"), u"The '(' button was double-clicked. ");
 
     catalogue.Apply(Language::German);

@@ -4,18 +4,18 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QUrl>
-#include <QWindow>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
+#include <QUrl>
+#include <QWindow>
 #include <memory>
 #include <set>
 #include <string>
@@ -40,8 +40,21 @@ public slots:
 };
 
 enum Id {
-    k1 = 1000, k2 = 1002, k3 = 1003, k4 = 1004, k5 = 1005, kOpen = 1012, kClose = 1013, kPlus = 1030,
-    kTimes = 1032, kCopyResult = 1025, kPrecPlus = 1044, kLanguage = 1066, kEnter = 1068, kClearAll = 1085, kSizePlus = 1094,
+    k1 = 1000,
+    k2 = 1002,
+    k3 = 1003,
+    k4 = 1004,
+    k5 = 1005,
+    kOpen = 1012,
+    kClose = 1013,
+    kPlus = 1030,
+    kTimes = 1032,
+    kCopyResult = 1025,
+    kPrecPlus = 1044,
+    kLanguage = 1066,
+    kEnter = 1068,
+    kClearAll = 1085,
+    kSizePlus = 1094,
 };
 
 const QColor kGreen(0, 255, 0);
@@ -195,7 +208,8 @@ TEST_F(WindowTest, a_folder_command_hands_the_folder_to_the_desktop) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(desktop.urls.size(), 1);
     EXPECT_EQ(std::filesystem::path(desktop.urls.first().toLocalFile().toStdString()), folder_ / "_Exports");
-    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("'Open Exports Directory' was selected through combo-box 4."));
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
+              QStringLiteral("'Open Exports Directory' was selected through combo-box 4."));
 }
 
 TEST_F(WindowTest, the_led_shows_the_mode_and_greys_while_another_window_is_active) {
@@ -233,8 +247,8 @@ TEST_F(WindowTest, clear_all_empties_fields_and_lists_and_keeps_the_command_colo
     EXPECT_EQ(Result(), QString());
     EXPECT_TRUE(LinesOf("list_lb2").isEmpty());
     std::set<QRgb> faces;
-    for (int id : {1066, 1067, 1024, 1023, 1065, 1022, 1095, 1025, 1015, 1063, 1027, 1085, 1021, 1026, 1064, 1086,
-                   1070}) {
+    for (int id :
+         {1066, 1067, 1024, 1023, 1065, 1022, 1095, 1025, 1015, 1063, 1027, 1085, 1021, 1026, 1064, 1086, 1070}) {
         faces.insert(static_cast<CColourButton*>(Button(id))->face().rgb());
     }
     EXPECT_EQ(faces.size(), 17u);
@@ -297,4 +311,3 @@ TEST_F(ImplausiblePlaceTest, an_implausible_saved_position_starts_at_the_origin_
 }  // namespace corvala::testing
 
 #include "window_test.moc"
-
