@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct Options {
     std::string language = "English";
     // Makes the date functions repeatable.
     std::optional<CivilDate> today;
+    // The folder below which exports and the other folders lie; empty for the working folder. Not an
+    // option of the command line: the fuzz targets keep their files apart with it.
+    std::filesystem::path baseFolder;
 };
 
 struct ParseResult {
