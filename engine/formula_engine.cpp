@@ -122,6 +122,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     if (CountOperations(text).total == 0) {
         return {};
     }
+    loopBudget_.Refill();
     if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
         host_.AppendToLB2(host_.GeneralMessage(38));
         host_.ReportCondition(failure->code, failure->argument);
@@ -143,6 +144,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
 }
 
 void FormulaEngine::EvaluateExpression(const Text& expression) {
+    loopBudget_.Refill();
     Evaluate(expression);
 }
 
@@ -220,7 +222,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(Text& text, std:
 std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(Text& text, std::size_t at, TextView name) {
     const Operand left = FetchAt(text, at, name.size(), OperandSide::Left);
     const Operand right = FetchAt(text, at, name.size(), OperandSide::Right);
-    const double value = EvaluateTwoArg(name, left.value, right.value);
+    const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
     const Text placeholder = NewValue({value, left.text, right.text, Text(name)});
     host_.AppendToLB2(host_.RenderOperand(DisplayText(left)) + u" " + Text(name) + u" " +
                       host_.RenderOperand(DisplayText(right)) + u" = " + host_.RenderResult(value));

@@ -75,10 +75,15 @@ Text MarkSigns(TextView spaced) {
     Text text(spaced);
     std::size_t minus = text.find(u'-');
     while (minus != Text::npos) {
-        const std::size_t space = minus == 0 ? Text::npos : text.rfind(u' ', minus - 1);
+        // The exponent test comes first: a search back for the blank before every exponent sign
+        // would make a long run of them ("1E-E-E-...") quadratic.
         if (minus > 0 && text[minus - 1] == u'E') {
             text[minus] = u'~';
-        } else if (space == Text::npos) {
+            minus = text.find(u'-', minus + 1);
+            continue;
+        }
+        const std::size_t space = minus == 0 ? Text::npos : text.rfind(u' ', minus - 1);
+        if (space == Text::npos) {
             text[minus] = u'~';
         } else if (space == 0) {
             text.replace(0, 2, u"~");

@@ -1,5 +1,6 @@
 #include "engine/vocabulary.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace corvala {
@@ -79,16 +80,35 @@ Text ToInternalForms(TextView text) {
 }
 
 Text ToDisplayForms(TextView text) {
-    Text out(text);
-    // Every internal form starts with one of these letters; most log lines (and every separator line)
-    // hold none of them and need no search for each name.
-    if (text.find_first_of(u"aiEx~") == TextView::npos) {
-        return out;
+    // One pass over the text, as every LB2 line passes here: no internal name overlaps another or
+    // arises next to a display form, so replacing each where it stands equals replacing the names
+    // one after the other. Every internal form starts with one of a few letters.
+    Text out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c != u'~' && c != u'a' && c != u'i' && c != u'E' && c != u'x') {
+            continue;
+        }
+        TextView display = u"-";
+        std::size_t length = 1;
+        if (c != u'~') {
+            const auto alias = std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
+                                            [&](TextView name) { return text.substr(i).starts_with(name); });
+            if (alias == AliasInternalNames.end()) {
+                continue;
+            }
+            const auto k = static_cast<std::size_t>(alias - AliasInternalNames.begin());
+            display = AliasDisplayNames[k];
+            length = alias->size();
+        }
+        out.append(text.substr(copied, i - copied));
+        out.append(display);
+        copied = i + length;
+        i = copied - 1;
     }
-    for (std::size_t i = 0; i < AliasInternalNames.size(); ++i) {
-        ReplaceAll(out, AliasInternalNames[i], AliasDisplayNames[i]);
-    }
-    ReplaceAll(out, u"~", u"-");
+    out.append(text.substr(copied));
     return out;
 }
 

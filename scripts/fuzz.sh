@@ -50,7 +50,20 @@ for target in "${targets[@]}"; do
     "build/fuzz/fuzz/${target}_fuzzer" "$corpus" "fuzz/corpus/$target" "${dictionary[@]}" \
         -max_total_time="$seconds" -max_len="${max_len[$target]}" -timeout=10 -report_slow_units=1 \
         -rss_limit_mb=2560 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
-    slow=$(find "$findings" -name 'slow-unit-*' | wc -l)
+    # libFuzzer times units by the clock, so a busy machine can make a quick input look slow: each one
+    # it reported is timed again on its own, and counts when even the fastest of three runs is slow.
+    slow=0
+    for unit in "$findings"/slow-unit-*; do
+        [ -e "$unit" ] || continue
+        fastest=$("build/fuzz/fuzz/${target}_fuzzer" "$unit" "$unit" "$unit" 2>&1 |
+            sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' | sort -n | head -1)
+        if [ "${fastest:-1000}" -ge 1000 ]; then
+            slow=$((slow + 1))
+            echo "slow input: $unit (${fastest:-?} ms)"
+        else
+            rm "$unit"
+        fi
+    done
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     final=$(grep -E '^#[0-9]+.* cov: ' "$log" | tail -1 || true)

@@ -34,13 +34,36 @@ WidgetListBox::WidgetListBox(QListView& view) : view_(view), model_(&view) {
     view_.setTextElideMode(Qt::ElideNone);
     delegate_ = new ExtentDelegate(*this, view_);
     view_.setItemDelegate(delegate_);
+    showAppended_.setSingleShot(true);
+    showAppended_.setInterval(0);
+    QObject::connect(&showAppended_, &QTimer::timeout, &view_, [this] { ShowAppended(); });
 }
 
 void WidgetListBox::LinesAppended(size_t first, size_t count) {
-    model_.Appended(first, count);
-    if (count > 0) {
-        SetTopIndex(first + count - 1);
+    if (count == 0) {
+        return;
     }
+    if (pendingCount_ == 0) {
+        pendingFirst_ = first;
+        showAppended_.start();
+    }
+    pendingCount_ = first + count - pendingFirst_;
+}
+
+void WidgetListBox::LinesCleared() {
+    showAppended_.stop();
+    pendingCount_ = 0;
+    model_.Cleared();
+}
+
+void WidgetListBox::ShowAppended() {
+    if (pendingCount_ == 0) {
+        return;
+    }
+    model_.Appended(pendingFirst_, pendingCount_);
+    const size_t last = pendingFirst_ + pendingCount_ - 1;
+    pendingCount_ = 0;
+    SetTopIndex(last);
 }
 
 int WidgetListBox::selectedIndex() const {
@@ -49,6 +72,7 @@ int WidgetListBox::selectedIndex() const {
 }
 
 void WidgetListBox::SetTopIndex(size_t index) {
+    ShowAppended();
     view_.scrollTo(model_.index(static_cast<int>(index)), QAbstractItemView::PositionAtTop);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -78,6 +79,8 @@ QString WindowTest::Result() const {
 }
 
 QStringList WindowTest::LinesOf(const char* listName) const {
+    // The lines an event appends reach the view once that event has been handled.
+    QCoreApplication::processEvents();
     QStringList lines;
     const QAbstractItemModel* model = Find<QListView>(listName)->model();
     for (int row = 0; row < model->rowCount(); ++row) {
