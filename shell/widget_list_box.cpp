@@ -15,10 +15,23 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize text = QStyledItemDelegate::sizeHint(option, index);
-        return {std::max(box_.extent(), view_.viewport()->width()), text.height()};
+        return {RowWidth(), text.height()};
+    }
+
+protected:
+    // A row shows no more characters than it is wide in pixels, as no glyph is narrower than a pixel.
+    // Laying out the rest of a log line of a hundred thousand characters at every paint stalled the
+    // window for a second.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->text.size() > RowWidth()) {
+            option->text.truncate(RowWidth());
+        }
     }
 
 private:
+    int RowWidth() const { return std::max(box_.extent(), view_.viewport()->width()); }
+
     const WidgetListBox& box_;
     QListView& view_;
 };

@@ -12,6 +12,7 @@
 #include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 #include <set>
 
@@ -205,6 +206,24 @@ TEST_F(WindowTest, clear_all_empties_fields_and_lists_and_keeps_the_command_colo
         faces.insert(static_cast<CColourButton*>(Button(id))->face().rgb());
     }
     EXPECT_EQ(faces.size(), 17u);
+}
+
+TEST_F(WindowTest, a_formula_that_logs_thousands_of_lines_shows_every_one_and_scrolls_to_the_last) {
+    const int depth = 3000;
+    QGuiApplication::clipboard()->setText(QString(depth, '(') + "1+1" + QString(depth, ')'));
+    QTest::keyClick(InputField(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(InputField(), Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("2"));
+
+    const QStringList lb2 = LinesOf("list_lb2");
+    ASSERT_GT(lb2.size(), depth);
+    for (int row = 0; row < lb2.size(); ++row) {
+        ASSERT_EQ(lb2[row].left(lb2[row].indexOf(':')).toInt(), row + 1) << lb2[row].toStdString();
+    }
+    EXPECT_TRUE(lb2.last().endsWith(QString(500, '-')));
+    auto* view = Find<QListView>("list_lb2");
+    const QRect last = view->visualRect(view->model()->index(static_cast<int>(lb2.size()) - 1, 0));
+    EXPECT_TRUE(view->viewport()->rect().intersects(last));
 }
 
 TEST_F(WindowTest, the_close_box_saves_the_settings) {
