@@ -6,7 +6,9 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
     # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it.
     qt6-base-dev fonts-noto-core xvfb xauth
     # The automation server's tests run the bus daemon privately (dbus-run-session).
-    dbus-daemon)
+    dbus-daemon
+    # The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for reports.
+    clang-14 libclang-rt-14-dev llvm-14)
 
 missing=()
 for package in "${packages[@]}"; do
