@@ -94,6 +94,8 @@ const std::vector<SlowShape>& SlowShapes() {
         {"weekdays", Weekdays()},
         {"exponent_signs", ExponentSigns()},
         {"signs", Signs()},
+        {"pluses", Pluses()},
+        {"exponent_pluses", ExponentPluses()},
         {"glued_brackets", GluedBrackets()},
     };
     return shapes;

@@ -69,8 +69,20 @@ TEST(Normaliser, a_field_full_of_exponent_signs_marks_each_of_them) {
     EXPECT_EQ(NormaliseFormula(typed + u"5-1"), normalised + u"5 - 1");
 }
 
+TEST(Normaliser, a_field_full_of_pluses_keeps_only_the_addition) {
+    const Text pluses(29990, u'+');
+    EXPECT_EQ(NormaliseFormula(u"1 + " + pluses + u"1"), u"1 + 1");
+    Text typed = u"1";
+    for (int i = 0; i < 14999; ++i) {
+        typed += u"E+";
+    }
+    EXPECT_EQ(NormaliseFormula(typed + u"5+1"), typed + u"5 + 1");
+}
+
 TEST(Normaliser, mark_signs_turns_only_sign_minuses_into_markers) {
-    EXPECT_EQ(MarkSigns(u"1 - - - 3"), u"1 - ~- 3");
+    EXPECT_EQ(MarkSigns(u"1 - - - 3"), u"1 - ~~3");
+    EXPECT_EQ(MarkSigns(u"5 + - + 3"), u"5 + ~3");
+    EXPECT_EQ(MarkSigns(u" + 3"), u" + 3");
     EXPECT_EQ(MarkSigns(u" - 5"), u"~5");
     EXPECT_EQ(MarkSigns(u"( - 5)"), u"(~5)");
     EXPECT_EQ(MarkSigns(u"2 mod - 5"), u"2 mod ~5");
