@@ -76,6 +76,16 @@ Text Signs() {
     return Fill(u"1 + ", u"-", u"1");
 }
 
+// Pluses where an operand must start are dropped.
+Text Pluses() {
+    return Fill(u"1 + ", u"+", u"1");
+}
+
+// A plus after every exponent mark.
+Text ExponentPluses() {
+    return Fill(u"1E", u"+E", u" + 1");
+}
+
 // Brackets glued to each other: each pair is reported and goes on without a value.
 Text GluedBrackets() {
     return Fill(u"", u"(1)", u" + 1");
