@@ -35,11 +35,18 @@ const NameIndex& NamesOfClass(int priorityClass) {
 // index in ascending position; of several names at one position the later one in the table.
 std::vector<std::pair<std::size_t, std::size_t>> ScanNames(TextView text, const NameIndex& index) {
     std::vector<std::pair<std::size_t, std::size_t>> hits;
-    std::vector<std::size_t> nextStart(index.names().size(), 0);
+    // Most texts that a class scans (a bracket in a deep nesting) hold none of its names.
+    std::vector<std::size_t> nextStart;
     for (std::size_t i = 0; i < text.size(); ++i) {
         for (std::size_t k : index.StartingWith(text[i])) {
             const TextView name = index.names()[k];
-            if (i < nextStart[k] || text.compare(i, name.size(), name) != 0) {
+            if (text.compare(i, name.size(), name) != 0) {
+                continue;
+            }
+            if (nextStart.empty()) {
+                nextStart.assign(index.names().size(), 0);
+            }
+            if (i < nextStart[k]) {
                 continue;
             }
             nextStart[k] = i + name.size();
@@ -163,9 +170,14 @@ Text FormulaEngine::Evaluate(Text text) {
 // search from the start of a long text, and a rewrite never creates an occurrence (placeholders hold
 // no name), so it stays valid when shifted with the text.
 void FormulaEngine::EvaluateClass(Text& text, int priorityClass) {
+    const std::vector<std::pair<std::size_t, std::size_t>> hits =
+        ScanNames(text, NamesOfClass(priorityClass));
+    if (hits.empty()) {
+        return;
+    }
     const std::span<const TextView> names = NamesOfClass(priorityClass).names();
     std::vector<std::size_t> floor(names.size(), 0);
-    for (const auto& [position, k] : ScanNames(text, NamesOfClass(priorityClass))) {
+    for (const auto& [position, k] : hits) {
         const std::size_t at = text.find(names[k], floor[k]);
         if (at == Text::npos) {
             // An earlier rewrite took this occurrence along ("3 + 1E+5"): nothing left to evaluate.

@@ -6,12 +6,15 @@ namespace corvala {
 
 namespace {
 
-template <std::size_t N>
-void SpaceNames(Text& work, TextView original, const std::array<TextView, N>& names, bool spaceAfter) {
-    for (TextView name : names) {
-        if (!Contains(original, name)) {
+// Which names occur is decided on the formula as typed, found in one pass rather than one search of
+// the whole formula per name.
+void SpaceNames(Text& work, TextView original, const NameIndex& index, bool spaceAfter) {
+    const std::vector<bool> present = NamesPresent(original, index);
+    for (std::size_t k = 0; k < index.names().size(); ++k) {
+        if (!present[k]) {
             continue;
         }
+        const TextView name = index.names()[k];
         Text spaced = u" " + Text(name);
         if (spaceAfter) {
             spaced.push_back(u' ');
@@ -97,9 +100,12 @@ Text NormaliseFormula(TextView formula) {
             work.push_back(c == u',' ? u'.' : c);
         }
     }
-    SpaceNames(work, formula, OneArgFunctions, false);
-    SpaceNames(work, formula, Conversions, false);
-    SpaceNames(work, formula, OtherTwoArgFunctions, true);
+    static const NameIndex oneArgFunctions(OneArgFunctions);
+    static const NameIndex conversions(Conversions);
+    static const NameIndex otherTwoArgFunctions(OtherTwoArgFunctions);
+    SpaceNames(work, formula, oneArgFunctions, false);
+    SpaceNames(work, formula, conversions, false);
+    SpaceNames(work, formula, otherTwoArgFunctions, true);
     for (TextView op : ArithmeticOperators) {
         SpaceOperator(work, op[0]);
     }

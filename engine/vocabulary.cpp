@@ -47,6 +47,18 @@ const std::vector<std::size_t>& NameIndex::StartingWith(char16_t c) const {
     return c < 128 ? byFirstChar_[c] : none_;
 }
 
+std::vector<bool> NamesPresent(TextView text, const NameIndex& index) {
+    std::vector<bool> present(index.names().size(), false);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (std::size_t k : index.StartingWith(text[i])) {
+            if (!present[k] && text.substr(i).starts_with(index.names()[k])) {
+                present[k] = true;
+            }
+        }
+    }
+    return present;
+}
+
 const Text& ValidChars() {
     return TheValidCharSet().chars;
 }
@@ -82,13 +94,26 @@ Text ToInternalForms(TextView text) {
 Text ToDisplayForms(TextView text) {
     // One pass over the text, as every LB2 line passes here: no internal name overlaps another or
     // arises next to a display form, so replacing each where it stands equals replacing the names
-    // one after the other. Every internal form starts with one of a few letters.
+    // one after the other. The first two letters of the internal forms rule out nearly every other
+    // place quickly.
+    static constexpr auto lettersAt = [](std::size_t position) {
+        std::array<bool, 128> letters{};
+        for (TextView name : AliasInternalNames) {
+            letters[name[position]] = true;
+        }
+        return letters;
+    };
+    static constexpr std::array<bool, 128> firstLetters = lettersAt(0);
+    static constexpr std::array<bool, 128> secondLetters = lettersAt(1);
+    const auto isLetterOf = [&](const std::array<bool, 128>& letters, std::size_t i) {
+        return i < text.size() && text[i] < letters.size() && letters[text[i]];
+    };
     Text out;
     out.reserve(text.size());
     std::size_t copied = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c != u'~' && c != u'a' && c != u'i' && c != u'E' && c != u'x') {
+        if (c != u'~' && !(isLetterOf(firstLetters, i) && isLetterOf(secondLetters, i + 1))) {
             continue;
         }
         TextView display = u"-";
