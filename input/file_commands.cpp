@@ -19,6 +19,15 @@ Text AllLines(const LineLog& log) {
     return content;
 }
 
+// The failure texts of the manuals name the file the user should open by hand.
+Text WithPath(Text message, const std::filesystem::path& file) {
+    const size_t marker = message.find(kPathMarker);
+    if (marker != Text::npos) {
+        message.replace(marker, kPathMarker.size(), PathText(file));
+    }
+    return message;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
@@ -124,12 +133,12 @@ void FileCommands::OpenFolder(FolderKind kind) {
 }
 
 void FileCommands::OpenManual(bool german) {
-    const std::filesystem::path manual = german ? p_.folders.germanManual() : p_.folders.englishManual();
+    const std::filesystem::path manual = p_.folders.Manual(german);
     std::error_code error;
     // A desktop may report success even when nothing opens, so a missing manual is caught here.
     const bool opened = std::filesystem::is_regular_file(manual, error) && p_.platform.desktop.OpenFile(manual);
     if (!opened) {
-        p_.log.AppendToLB1(p_.catalogue.General(german ? 27 : 26));
+        p_.log.AppendToLB1(WithPath(p_.catalogue.General(german ? 27 : 26), manual));
     }
 }
 
