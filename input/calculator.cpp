@@ -1,7 +1,9 @@
 #include "input/calculator.h"
 
 #include "results/control_ids.h"
+#include "results/file_failure.h"
 #include "results/keypad_table.h"
+#include "results/text_file.h"
 
 namespace corvala {
 
@@ -33,6 +35,9 @@ void Calculator::Start() {
 
 UserSettings Calculator::ReadSettingsFile() {
     parts_.folders.CreateMissing();
+    // A run that was killed while it saved may have left its temporary files behind.
+    RemoveAbandonedReplacements(parts_.folders.settings);
+    RemoveAbandonedReplacements(parts_.folders.exports);
     UserSettings settings;
     if (const std::optional<int> error = ReadSettings(parts_.folders.settingsFile(), settings)) {
         pendingStartupError_ = SettingsErrorText(*error);
@@ -49,7 +54,9 @@ void Calculator::Close(WindowPoint windowPosition, WindowSize windowSize) {
     settings.precision = parts_.display.precision;
     settings.savedPos = windowPosition;
     settings.savedSize = windowSize;
-    WriteSettings(parts_.folders.settingsFile(), settings);
+    if (const int error = WriteSettings(parts_.folders.settingsFile(), settings)) {
+        ReportFileFailure("cannot write", parts_.folders.settingsFile(), error);
+    }
 }
 
 void Calculator::Click(int id) {

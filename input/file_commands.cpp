@@ -5,10 +5,20 @@
 #include "engine/c_number.h"
 #include "input/result_field.h"
 #include "results/exports.h"
+#include "results/file_failure.h"
 
 namespace corvala {
 
 namespace {
+
+enum Message {
+    kFileNotOpened = 51,
+    kFolderNotOpened = 52,
+    kOpenerMissing = 53,
+    kNoApplication = 54,
+    kPathMissing = 55,
+    kOpenerStatus = 56,
+};
 
 Text AllLines(const LineLog& log) {
     Text content;
@@ -24,7 +34,8 @@ Text AllLines(const LineLog& log) {
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
     std::filesystem::path path =
         p_.folders.exports / (ToUtf8(ExportTimestamp(p_.platform.clock.Now())) + ToUtf8(fileName));
-    if (WriteUnicodeTextFile(path, content) != 0) {
+    if (const int error = WriteUnicodeTextFile(path, content)) {
+        ReportFileFailure("cannot write", path, error);
         return std::nullopt;
     }
     return path;
@@ -44,7 +55,7 @@ void FileCommands::ExportListBox(bool lb1) {
     if (!path) {
         return;
     }
-    p_.platform.desktop.OpenFile(*path);
+    OpenSaved(*path);
     const Text notice = p_.catalogue.General(40) + PathText(*path);
     if (lb1) {
         p_.log.AppendToLB1(notice);
@@ -67,7 +78,7 @@ void FileCommands::ExportAll() {
     if (!path) {
         return;
     }
-    p_.platform.desktop.OpenFile(*path);
+    OpenSaved(*path);
     p_.log.AppendToLB2(p_.catalogue.General(40) + PathText(*path));
 }
 
@@ -81,30 +92,32 @@ void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
         return;
     }
     if (openAfterwards) {
-        p_.platform.desktop.OpenFile(*path);
+        OpenSaved(*path);
     }
     p_.log.AppendToLB1(p_.catalogue.General(40) + PathText(*path));
 }
 
 void FileCommands::ClearExportsFolder() {
-    for (const Text& name : ListFolder(p_.folders.exports, u".*")) {
+    for (const std::filesystem::path& name : ListFolder(p_.folders.exports, u".*")) {
         std::error_code error;
-        std::filesystem::remove(p_.folders.exports / ToUtf8(name), error);
+        if (!std::filesystem::remove(p_.folders.exports / name, error) && error) {
+            ReportFileFailure("cannot delete", p_.folders.exports / name, error.value());
+        }
     }
 }
 
 int FileCommands::PurgeOutdatedExports() {
     const CivilDate today = p_.platform.clock.Today();
     int deleted = 0;
-    for (const Text& name : ListFolder(p_.folders.exports, u".txt")) {
-        if (!IsOutdatedExport(name, today)) {
+    for (const std::filesystem::path& name : ListFolder(p_.folders.exports, u".txt")) {
+        if (!IsOutdatedExport(PathText(name), today)) {
             continue;
         }
         std::error_code error;
-        if (std::filesystem::remove(p_.folders.exports / ToUtf8(name), error)) {
+        if (std::filesystem::remove(p_.folders.exports / name, error)) {
             ++deleted;
         } else {
-            p_.log.AppendToLB1(p_.catalogue.General(33) + name + u". " + p_.catalogue.General(34) +
+            p_.log.AppendToLB1(p_.catalogue.General(33) + PathText(name) + u". " + p_.catalogue.General(34) +
                                FormatInteger(error.value()) + u".");
         }
     }
@@ -115,22 +128,49 @@ int FileCommands::PurgeOutdatedExports() {
 }
 
 void FileCommands::OpenFolder(FolderKind kind) {
-    switch (kind) {
-        case FolderKind::Base: p_.platform.desktop.OpenFolder(p_.folders.base); return;
-        case FolderKind::Help: p_.platform.desktop.OpenFolder(p_.folders.help); return;
-        case FolderKind::Settings: p_.platform.desktop.OpenFolder(p_.folders.settings); return;
-        case FolderKind::Exports: p_.platform.desktop.OpenFolder(p_.folders.exports); return;
-    }
+    const std::filesystem::path& folder = kind == FolderKind::Base       ? p_.folders.base
+                                          : kind == FolderKind::Help     ? p_.folders.help
+                                          : kind == FolderKind::Settings ? p_.folders.settings
+                                                                         : p_.folders.exports;
+    p_.platform.desktop.OpenFolder(folder, [this, folder](const OpenOutcome& outcome) {
+        ReportNotOpened(kFolderNotOpened, folder, outcome);
+    });
 }
 
 void FileCommands::OpenManual(bool german) {
     const std::filesystem::path manual = german ? p_.folders.germanManual() : p_.folders.englishManual();
+    const int failure = german ? 27 : 26;
     std::error_code error;
-    // A desktop may report success even when nothing opens, so a missing manual is caught here.
-    const bool opened = std::filesystem::is_regular_file(manual, error) && p_.platform.desktop.OpenFile(manual);
-    if (!opened) {
-        p_.log.AppendToLB1(p_.catalogue.General(german ? 27 : 26));
+    // Told at once, without asking the desktop.
+    if (!std::filesystem::is_regular_file(manual, error)) {
+        p_.log.AppendToLB1(p_.catalogue.General(failure));
+        return;
     }
+    p_.platform.desktop.OpenFile(manual, [this, failure](const OpenOutcome& outcome) {
+        if (!outcome.opened()) {
+            p_.log.AppendToLB1(p_.catalogue.General(failure));
+        }
+    });
+}
+
+void FileCommands::OpenSaved(const std::filesystem::path& file) {
+    p_.platform.desktop.OpenFile(
+        file, [this, file](const OpenOutcome& outcome) { ReportNotOpened(kFileNotOpened, file, outcome); });
+}
+
+// In the language of the moment the answer comes, like every line.
+void FileCommands::ReportNotOpened(int message, const std::filesystem::path& path, const OpenOutcome& outcome) {
+    Text reason;
+    switch (outcome.result) {
+        case OpenOutcome::Result::Opened: return;
+        case OpenOutcome::Result::OpenerMissing: reason = p_.catalogue.General(kOpenerMissing); break;
+        case OpenOutcome::Result::NoApplication: reason = p_.catalogue.General(kNoApplication); break;
+        case OpenOutcome::Result::NotFound: reason = p_.catalogue.General(kPathMissing); break;
+        case OpenOutcome::Result::Failed:
+            reason = p_.catalogue.General(kOpenerStatus) + FormatInteger(outcome.status) + u").";
+            break;
+    }
+    p_.log.AppendToLB1(p_.catalogue.General(message) + PathText(path) + reason);
 }
 
 }  // namespace corvala

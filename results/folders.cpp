@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "results/file_failure.h"
+
 namespace corvala {
 
 Folders Folders::Below(const std::filesystem::path& base) {
@@ -11,8 +13,9 @@ Folders Folders::Below(const std::filesystem::path& base) {
 void Folders::CreateMissing() const {
     for (const std::filesystem::path& folder : {exports, help, settings}) {
         std::error_code error;
-        if (!std::filesystem::exists(folder, error)) {
-            std::filesystem::create_directory(folder, error);
+        if (!std::filesystem::exists(folder, error) && !std::filesystem::create_directory(folder, error) &&
+            error) {
+            ReportFileFailure("cannot create the folder", folder, error.value());
         }
     }
 }

@@ -16,8 +16,8 @@ struct Folders {
     std::filesystem::path englishManual() const { return help / "Help.pdf"; }
     std::filesystem::path germanManual() const { return help / "Hilfe.pdf"; }
 
-    // Creates the exports, help and settings folders where missing, one level only; failures are
-    // left for the operations that later need the folder.
+    // Creates the exports, help and settings folders where missing, one level only. A failure is only
+    // reported on standard error; the operations that later need the folder fail on their own terms.
     void CreateMissing() const;
 };
 
