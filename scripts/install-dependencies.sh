@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev bc
     # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it.
     qt6-base-dev fonts-noto-core xvfb xauth
+    # Files and folders open through the desktop's opener, xdg-open.
+    xdg-utils
     # The automation server's tests run the bus daemon privately (dbus-run-session).
     dbus-daemon)
 
