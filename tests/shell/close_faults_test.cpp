@@ -55,6 +55,32 @@ bool HandlesTermination(pid_t pid) {
     return false;
 }
 
+// A window process of the test's, killed and reaped however the test ends.
+class Window {
+public:
+    explicit Window(pid_t pid) : pid_(pid) {}
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            Reap();
+        }
+    }
+    pid_t pid() const { return pid_; }
+    void Signal(int signalNumber) const { kill(pid_, signalNumber); }
+    // Waits for its end and returns the wait status.
+    int Reap() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return status;
+    }
+
+private:
+    pid_t pid_;
+};
+
 // corvala-window on the offscreen platform, closed by SIGTERM as a session's end closes it, and
 // killed with SIGKILL at random moments of that close, over and over in the same working folder.
 class CloseFaultTest : public ::testing::Test {
@@ -91,15 +117,9 @@ protected:
         return pid;
     }
 
-    // Started and ready for SIGTERM; 0 when it never got there.
-    pid_t StartReadyWindow() const {
-        const pid_t pid = StartWindow();
-        if (!WaitFor([pid] { return HandlesTermination(pid); })) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            return 0;
-        }
-        return pid;
+    // Started; ready for SIGTERM when its handler is in place.
+    bool Ready(const Window& window) const {
+        return WaitFor([&window] { return HandlesTermination(window.pid()); });
     }
 
     // Temporary files of a save, in either folder.
@@ -134,12 +154,11 @@ TEST_F(CloseFaultTest, settings_stay_old_or_new_and_whole_and_no_temporary_file_
     // How long a close takes on this machine, so that the kills fall into it.
     Clock::duration closing{};
     for (int run = 0; run < kCalibrationRuns; ++run) {
-        const pid_t pid = StartReadyWindow();
-        ASSERT_GT(pid, 0);
+        Window window(StartWindow());
+        ASSERT_TRUE(Ready(window));
         const auto start = Clock::now();
-        kill(pid, SIGTERM);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        window.Signal(SIGTERM);
+        const int status = window.Reap();
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         closing = std::max(closing, Clock::now() - start);
     }
@@ -160,13 +179,13 @@ TEST_F(CloseFaultTest, settings_stay_old_or_new_and_whole_and_no_temporary_file_
         const std::regex whole("Language = " + language + "\r\nPrecision = " + std::to_string(precision) +
                                "\r\nStartPosition = -?[0-9]+,-?[0-9]+\r\nStartSize = [0-9]+,[0-9]+\r\n");
 
-        const pid_t pid = StartReadyWindow();
-        ASSERT_GT(pid, 0) << "trial " << trial;
+        Window window(StartWindow());
+        ASSERT_TRUE(Ready(window)) << "trial " << trial;
         ASSERT_EQ(Temporaries(), 0) << "trial " << trial << ": an earlier run's temporary file is still there";
-        kill(pid, SIGTERM);
+        window.Signal(SIGTERM);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+        window.Signal(SIGKILL);
+        window.Reap();
 
         ASSERT_TRUE(fs::exists(settings)) << "trial " << trial << ", seed " << seed;
         const std::string now = ReadFile(settings);
@@ -179,11 +198,11 @@ TEST_F(CloseFaultTest, settings_stay_old_or_new_and_whole_and_no_temporary_file_
         leftTemporaries += Temporaries() > 0;
         ASSERT_TRUE(ExportsComplete()) << "trial " << trial << ", seed " << seed;
     }
-    const pid_t last = StartReadyWindow();
-    ASSERT_GT(last, 0);
+    Window last(StartWindow());
+    ASSERT_TRUE(Ready(last));
     EXPECT_EQ(Temporaries(), 0);
-    kill(last, SIGTERM);
-    waitpid(last, nullptr, 0);
+    last.Signal(SIGTERM);
+    last.Reap();
 
     std::printf("%d kills while closing (close %lld ms, seed %u): old file kept %d, new file %d, "
                 "temporary file left and cleaned at the next start %d\n",
