@@ -1,5 +1,6 @@
 #include "engine/literals.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
@@ -100,6 +101,19 @@ double DecimalNumber(TextView text) {
     return AtofC(text.substr(0, e)) * std::pow(10.0, AtofC(text.substr(e + 1)));
 }
 
+// A run of signs before an operand amounts to one sign or none: each minus negates, a plus changes
+// nothing ("--3" is 3, "-+3" and "+-3" are -3). A single sign stays for the conversion to read.
+// Blanks between the signs do not end the run ("- -3").
+Text ReduceSignRun(TextView operand) {
+    const TextView run = operand.substr(0, std::min(operand.find_first_not_of(u"+- "), operand.size()));
+    const auto minuses = std::count(run.begin(), run.end(), u'-');
+    const auto pluses = std::count(run.begin(), run.end(), u'+');
+    if (minuses + pluses < 2) {
+        return Text(operand);
+    }
+    return (minuses % 2 == 0 ? Text() : Text(u"-")) + Text(operand.substr(run.size()));
+}
+
 }  // namespace
 
 TextView RegisterTokenName(TextView token) {
@@ -137,7 +151,8 @@ double OperandToDouble(TextView text, bool reportErrors, EngineHost& host) {
     Text cleaned(text);
     ReplaceAll(cleaned, u",", u".");
     ReplaceAll(cleaned, u"~", u"-");
-    const TextView operand = Trim(cleaned);
+    const Text reduced = ReduceSignRun(Trim(cleaned));
+    const TextView operand = reduced;
 
     const double named = NamedValue(operand, host);
     if (named != NoValue) {

@@ -47,8 +47,37 @@ void CollapseSpaces(Text& work) {
     work = std::move(out);
 }
 
+// The character before the blank in front of a sign: an opening bracket, an arithmetic operator, or a
+// sign marker, as a doubled sign ("5 + - - 3") negates twice.
 bool IsSignContext(char16_t c) {
-    return c == u'(' || c == u'+' || c == u'-' || c == u'*' || c == u':' || c == u'/';
+    return c == u'(' || c == u'+' || c == u'-' || c == u'*' || c == u':' || c == u'/' || c == u'~';
+}
+
+// Whether an operator character whose blank before it stands at space follows something that expects an operand:
+// a sign, an opening bracket, an arithmetic operator or a named two-argument operator.
+bool FollowsOperandContext(TextView text, std::size_t space) {
+    if (IsSignContext(text[space - 1])) {
+        return true;
+    }
+    const std::size_t previous = text.rfind(u' ', space - 1);
+    const std::size_t wordStart = previous == TextView::npos ? 0 : previous + 1;
+    const TextView word = Trim(text.substr(wordStart, space - wordStart));
+    return !word.empty() && IsMemberOf(TwoArgOperators, word);
+}
+
+// A plus where an operand must start changes nothing ("-+3" is -3, "5 + + 3" is 8): it is dropped with
+// its blank, so the evaluator does not take it for an addition without a left operand. A leading
+// plus keeps the shape every operator without a left operand has.
+void DropUnaryPluses(Text& text) {
+    for (std::size_t plus = text.find(u'+'); plus != Text::npos; plus = text.find(u'+', plus)) {
+        const std::size_t space = plus == 0 ? Text::npos : text.rfind(u' ', plus - 1);
+        if (plus > 0 && text[plus - 1] != u'E' && space != Text::npos && space > 0 &&
+            FollowsOperandContext(text, space)) {
+            text.erase(plus, plus + 1 < text.size() && text[plus + 1] == u' ' ? 2 : 1);
+        } else {
+            ++plus;
+        }
+    }
 }
 
 }  // namespace
@@ -83,18 +112,12 @@ Text MarkSigns(TextView spaced) {
         } else if (space == 0) {
             text.replace(0, 2, u"~");
             minus = 0;
-        } else if (IsSignContext(text[space - 1])) {
+        } else if (FollowsOperandContext(text, space)) {
             text[minus] = u'~';
-        } else {
-            const std::size_t previous = text.rfind(u' ', space - 1);
-            const std::size_t wordStart = previous == Text::npos ? 0 : previous + 1;
-            const TextView word = Trim(TextView(text).substr(wordStart, space - wordStart));
-            if (!word.empty() && IsMemberOf(TwoArgOperators, word)) {
-                text[minus] = u'~';
-            }
         }
         minus = text.find(u'-', minus + 1);
     }
+    DropUnaryPluses(text);
     ReplaceAll(text, u"~ ", u"~");
     ReplaceAll(text, u"( ~", u"(~");
     return text;

@@ -7,8 +7,8 @@
 namespace corvala {
 
 void DisplayCommands::RedisplayResult() {
-    if (p_.state.lastResult != NoValue) {
-        p_.resultField.Show(p_.RenderResult(p_.state.lastResult));
+    if (p_.state.lastResult) {
+        p_.resultField.Show(p_.RenderResult(*p_.state.lastResult));
     }
 }
 

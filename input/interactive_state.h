@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/engine_host.h"
 #include "engine/text.h"
@@ -22,7 +23,9 @@ struct InteractiveState {
     IncrementalState incrementalState = IncrementalState::NoOperand;
     double firstOperand = NoValue;
     double secondOperand = NoValue;
-    double lastResult = NoValue;
+    // Empty from the reset until a calculation finishes: nothing may show, recall or store a value that
+    // was never computed. A finished calculation may well have NoValue as its result.
+    std::optional<double> lastResult;
     Text pendingOperator;
     Text nextOperator;
     Text pendingFunction;

@@ -33,12 +33,12 @@ void RegisterCommands::Save(int k) {
     const int saveId = control::kFirstSave + k - 1;
     p_.appearance.ClickAppearance(ButtonNumberOfId(saveId));
     const Text quoted = u"'sav" + FormatInteger(k) + u"'";
-    const double value = p_.state.lastResult;
-    if (value == NoValue) {
+    if (!p_.state.lastResult) {
         p_.log.AppendClickNotice(quoted);
         p_.log.AppendToLB1(p_.catalogue.General(32));
         return;
     }
+    const double value = *p_.state.lastResult;
     p_.log.AppendToLB1(p_.catalogue.ClickNotice(quoted) + u" [rcl" + FormatInteger(k) + u" = " +
                        RenderLabel(value, p_.display) + u"]");
     p_.registers.StoreManual(k, value);
@@ -50,10 +50,10 @@ void RegisterCommands::Save(int k) {
 void RegisterCommands::CopyResultToInput() {
     p_.log.AppendClickNotice(u"'<=='");
     p_.appearance.ClickAppearance(ButtonNumberOfId(control::kCopyResultToInput));
-    if (p_.resultField.SelectedLine().empty() || p_.state.lastResult == NoValue) {
+    if (p_.resultField.SelectedLine().empty() || !p_.state.lastResult) {
         return;
     }
-    p_.field.Write(RenderFixed(p_.state.lastResult, 6));
+    p_.field.Write(RenderFixed(*p_.state.lastResult, 6));
 }
 
 }  // namespace corvala

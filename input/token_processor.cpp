@@ -60,6 +60,11 @@ bool OperandExpectedAfter(TextView left) {
     return trimmed.empty() || trimmed.back() == u'(' || IsTwoArgOperator(LastWord(trimmed));
 }
 
+// The text ends in a sign: a minus where a number must start.
+bool EndsInSign(TextView left) {
+    return !left.empty() && left.back() == u'-' && OperandExpectedAfter(left.substr(0, left.size() - 1));
+}
+
 }  // namespace
 
 std::pair<Text, Text> TokenProcessor::SplitAtInsertionPoint(const Text& input) const {
@@ -77,7 +82,11 @@ bool TokenProcessor::OperandExpectedAtCaret() const {
 
 TokenProcessor::TokenClass TokenProcessor::Classify(const Text& token, TextView leftPart) const {
     if (token == u"-") {
-        // A minus where a number must start is its sign, from either minus button.
+        // A minus where a number must start is its sign, from either minus button; a second one takes
+        // the sign away again, as two signs cancel.
+        if (EndsInSign(leftPart)) {
+            return TokenClass::SignOff;
+        }
         return OperandExpectedAfter(leftPart) ? TokenClass::Sign : TokenClass::Minus;
     }
     if (!token.empty() && Contains(OperandChars, token)) {
@@ -113,7 +122,7 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
         return;
     }
 
-    const auto [left, right] = SplitAtInsertionPoint(input);
+    auto [left, right] = SplitAtInsertionPoint(input);
     const TokenClass tokenClass = Classify(token, left);
     Text insertion;
     switch (tokenClass) {
@@ -122,6 +131,7 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
             insertion = u" - ";
             break;
         case TokenClass::Sign: insertion = u"-"; break;
+        case TokenClass::SignOff: left.pop_back(); break;
         case TokenClass::NumberCharacter: insertion = token; break;
         case TokenClass::OpenBracket: insertion = u" ("; break;
         case TokenClass::CloseBracket: insertion = u") "; break;
@@ -142,7 +152,8 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
         p_.conditions.Report(3, Text());
         return;
     }
-    if (tokenClass == TokenClass::NumberCharacter || tokenClass == TokenClass::Sign) {
+    if (tokenClass == TokenClass::NumberCharacter || tokenClass == TokenClass::Sign ||
+        tokenClass == TokenClass::SignOff) {
         return;
     }
     if (s.formulaModeCounter > 0) {
@@ -187,7 +198,7 @@ bool TokenProcessor::EnterStep(const Text& input) {
                     EstablishFirstOperand(s.pendingFunction, false);
                     if (s.incrementalState == IncrementalState::HaveFirst) {
                         s.lastResult = s.firstOperand;
-                        ShowAndRecord(s.lastResult);
+                        ShowAndRecord(s.firstOperand);
                     }
                     return false;
                 case IncrementalState::HaveFirst: return false;
@@ -216,7 +227,7 @@ bool TokenProcessor::EnterStep(const Text& input) {
                     if (s.pendingOperator.empty()) {
                         return false;
                     }
-                    s.secondOperand = s.lastResult;
+                    s.secondOperand = s.lastResult.value_or(NoValue);
                     s.incrementalState = IncrementalState::ReadyToCompute;
                     p_.field.field().Focus();
                     return true;
@@ -224,9 +235,10 @@ bool TokenProcessor::EnterStep(const Text& input) {
             }
         case ParseMode::FormulaParsing:
             if (AllIn(Trim(input), NumberChars)) {
-                s.lastResult = OperandToDouble(input, true, p_);
-                p_.resultField.Show(p_.RenderResult(s.lastResult));
-                p_.record.RecordCalculation(s.lastResult);
+                const double value = OperandToDouble(input, true, p_);
+                s.lastResult = value;
+                p_.resultField.Show(p_.RenderResult(value));
+                p_.record.RecordCalculation(value);
             }
             return true;
         case ParseMode::Error: return true;
@@ -239,7 +251,7 @@ void TokenProcessor::OperatorStep(const Text& token) {
     if (s.pendingOperator.empty()) {
         s.pendingOperator = token;
         if (s.incrementalState == IncrementalState::ContinueFromResult) {
-            s.firstOperand = s.lastResult;
+            s.firstOperand = s.lastResult.value_or(NoValue);
             s.incrementalState = IncrementalState::AwaitSecond;
         } else if (s.incrementalState == IncrementalState::NoOperand) {
             if (EstablishFirstOperand(token, true)) {
@@ -253,7 +265,7 @@ void TokenProcessor::OperatorStep(const Text& token) {
     s.nextOperator = token;
     switch (s.incrementalState) {
         case IncrementalState::ContinueFromResult:
-            s.firstOperand = s.lastResult;
+            s.firstOperand = s.lastResult.value_or(NoValue);
             s.incrementalState = IncrementalState::AwaitSecond;
             [[fallthrough]];
         case IncrementalState::AwaitSecond:
@@ -263,7 +275,7 @@ void TokenProcessor::OperatorStep(const Text& token) {
             }
             return;
         case IncrementalState::HaveSecond:
-            s.secondOperand = s.lastResult;
+            s.secondOperand = s.lastResult.value_or(NoValue);
             s.incrementalState = IncrementalState::ReadyToCompute;
             ComputeStep();
             return;
@@ -309,7 +321,7 @@ void TokenProcessor::FunctionStep(const Text& function) {
     bool onFirst = true;
     switch (s.incrementalState) {
         case IncrementalState::ContinueFromResult:
-            s.firstOperand = s.lastResult;
+            s.firstOperand = s.lastResult.value_or(NoValue);
             s.incrementalState = IncrementalState::HaveFirst;
             break;
         case IncrementalState::NoOperand:

@@ -29,7 +29,17 @@ public:
     bool CheckOperatorPriority(const Text& token);
 
 private:
-    enum class TokenClass { Minus, Sign, NumberCharacter, OpenBracket, CloseBracket, FunctionLike, Operator, Other };
+    enum class TokenClass {
+        Minus,
+        Sign,
+        SignOff,
+        NumberCharacter,
+        OpenBracket,
+        CloseBracket,
+        FunctionLike,
+        Operator,
+        Other
+    };
 
     // The text before and after the point where a token goes: appended at the end, unless the caret
     // stands inside the text (a selection is not replaced).

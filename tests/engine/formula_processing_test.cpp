@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/formula_engine.h"
+#include "engine/literals.h"
 #include "engine/normaliser.h"
 #include "engine/vocabulary.h"
 #include "fake_host.h"
@@ -144,7 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"hexadecimal_beyond_eight_digits", u"h123456789 + 0", 4886718345.0},
         SoundCase{"infinity_flows_through", u"1 / 0 + 1", std::numeric_limits<double>::infinity()},
         SoundCase{"huge_factorial_is_infinite", u"1E15 fac", std::numeric_limits<double>::infinity()},
-        SoundCase{"huge_sum_is_bounded", u"1 sum 1E18", 1e18 * (1e18 + 1) / 2}),
+        SoundCase{"huge_sum_is_bounded", u"1 sum 1E18", 1e18 * (1e18 + 1) / 2},
+        SoundCase{"doubled_sign_negates_twice", u"5 + - - 3", 8.0},
+        SoundCase{"tripled_minus_subtracts_once_and_negates_twice", u"1 - - - 3", -2.0},
+        SoundCase{"plus_after_a_sign_changes_nothing", u"5 * - + 3", -15.0},
+        SoundCase{"plus_after_an_operator_changes_nothing", u"5 + + 3", 8.0},
+        SoundCase{"doubled_sign_before_a_bracket", u"- -(2+3) * 2", 10.0}),
     [](const testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Processing, bracket_without_operation_gets_its_own_value_entry) {
@@ -191,6 +197,38 @@ INSTANTIATE_TEST_SUITE_P(
         GluedCase{
             "hexadecimal_beyond_64_bits", u"h1FFFFFFFFFFFFFFFF * 1", {{14, u"h1FFFFFFFFFFFFFFFF"}}, NoValue}),
     [](const testing::TestParamInfo<GluedCase>& info) { return std::string(info.param.name); });
+
+// A run of signs, typed glued or apart, means what arithmetic says; it never turns into 0.
+struct DoubledSignCase {
+    const char* name;
+    const char16_t* typed;
+    const char16_t* normalised;
+    double value;
+};
+
+class DoubledSign : public Processing, public testing::WithParamInterface<DoubledSignCase> {};
+
+TEST_P(DoubledSign, normalises_and_converts_with_its_arithmetic_meaning) {
+    const DoubledSignCase& c = GetParam();
+    EXPECT_EQ(NormaliseFormula(c.typed), c.normalised);
+    EXPECT_EQ(OperandToDouble(c.typed, true, host), c.value);
+    const FormulaOutcome outcome = engine.EvaluateFormula(c.normalised);
+    EXPECT_EQ(outcome.evaluated ? outcome.value : OperandToDouble(c.normalised, true, host), c.value);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormulaEngine, DoubledSign,
+                         testing::Values(DoubledSignCase{"two_minuses_glued", u"--3", u"~~3", 3.0},
+                                         DoubledSignCase{"two_minuses_apart", u"- -3", u"~~3", 3.0},
+                                         DoubledSignCase{"plus_then_minus", u"+-3", u" + ~3", -3.0},
+                                         DoubledSignCase{"minus_then_plus", u"-+3", u"~3", -3.0},
+                                         DoubledSignCase{"three_minuses", u"---3", u"~~~3", -3.0}),
+                         [](const testing::TestParamInfo<DoubledSignCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Processing, doubled_sign_shows_both_signs_in_the_step) {
+    Calculate(u"5 + - - 3");
+    EXPECT_EQ(host.lb2.back(), u"5 + ~~3 = 8");
+}
 
 TEST_F(Processing, repeated_minus_signs_never_read_outside_the_text) {
     const FormulaOutcome outcome = Calculate(u"1 - - - 3");

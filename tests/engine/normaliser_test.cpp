@@ -59,7 +59,9 @@ TEST(Normaliser, normalising_twice_changes_nothing_more) {
 }
 
 TEST(Normaliser, mark_signs_turns_only_sign_minuses_into_markers) {
-    EXPECT_EQ(MarkSigns(u"1 - - - 3"), u"1 - ~- 3");
+    EXPECT_EQ(MarkSigns(u"1 - - - 3"), u"1 - ~~3");
+    EXPECT_EQ(MarkSigns(u"5 + - + 3"), u"5 + ~3");
+    EXPECT_EQ(MarkSigns(u" + 3"), u" + 3");
     EXPECT_EQ(MarkSigns(u" - 5"), u"~5");
     EXPECT_EQ(MarkSigns(u"( - 5)"), u"(~5)");
     EXPECT_EQ(MarkSigns(u"2 mod - 5"), u"2 mod ~5");

@@ -38,6 +38,16 @@ TEST_F(CalculatorTest, number_base_cycles_recolours_its_button_and_redisplays) {
     EXPECT_EQ(platform_.surface.face(baseButton), (Rgb{224, 255, 255}));
 }
 
+// Only the state after a reset has no result to show; a finished calculation may end in NoValue.
+TEST_F(CalculatorTest, number_base_redisplays_a_result_that_equals_no_value) {
+    PasteAndReturn(u"2(3+4)");
+    EXPECT_EQ(result(), RenderFixed(NoValue, 3));
+    Press({kBase});
+    EXPECT_EQ(result(), u"Number is bigger than (2 power 64) - 1 => too long for hexadecimal conversion");
+    Press({kCopyToInput});
+    EXPECT_EQ(input(), RenderFixed(NoValue, 6));
+}
+
 TEST_F(CalculatorTest, stop_entries_mutes_a_list_and_clear_restarts_its_numbers) {
     Press({kStopLB1, kClearLB1, k5});
     EXPECT_TRUE(calculator_.parts().log.lb1.empty());

@@ -74,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"5 + 3 = 8"},
                    ParseMode::Incremental},
         KeypadCase{"enter_on_a_number_shows_it", {k5, kEnter, kEnter}, u"5", u"5", {}, ParseMode::Incremental},
+        KeypadCase{"second_minus_takes_the_sign_away_again",
+                   {kSignMinus, kMinus, k5, kEnter},
+                   u"5",
+                   u"5",
+                   {},
+                   ParseMode::Incremental},
+        KeypadCase{"third_minus_is_a_sign_again",
+                   {kMinus, kMinus, kSignMinus, k5, kTimes, k2, kEnter},
+                   u"-5 * 2",
+                   u"-10",
+                   {u"-5 * 2 = -10"},
+                   ParseMode::Incremental},
+        KeypadCase{"second_minus_after_an_operator_takes_the_sign_away",
+                   {k5, kPlus, kMinus, kSignMinus, k3, kEnter},
+                   u"5 + 3",
+                   u"8",
+                   {u"5 + 3 = 8"},
+                   ParseMode::Incremental},
         KeypadCase{"xor_button_sends_the_internal_form_and_shows_the_display_form",
                    {k3, kXor, k5, kEnter},
                    u"3 XOR 5",
@@ -91,6 +109,15 @@ TEST_F(CalculatorTest, higher_priority_after_lower_switches_to_formula_parsing) 
     Press({k5, kEnter});
     EXPECT_EQ(result(), u"23");
     EXPECT_EQ(input(), u"3 + 4 * 5");
+}
+
+TEST_F(CalculatorTest, a_sign_taken_away_logs_only_the_clicks) {
+    Press({k5, kTimes, kMinus, kMinus, k3, kEnter});
+    EXPECT_EQ(lb1(), (std::vector<Text>{u"The '5' button was clicked. ", u"The '*' button was clicked. ",
+                                        u"The '-' button was clicked. ", u"The '-' button was clicked. ",
+                                        u"The '3' button was clicked. ",
+                                        u"The 'ENTER' button was clicked or the RETURN button was hit."}));
+    EXPECT_EQ(steps(), std::vector<Text>{u"5 * 3 = 15"});
 }
 
 TEST_F(CalculatorTest, each_button_logs_its_click_notice) {
