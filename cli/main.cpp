@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "corvala_config.h"
 #include "cli/script.h"
 #include "cli/session.h"
 
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     const Options& options = parsed.options;
     switch (options.mode) {
         case corvala::cli::Mode::Help: std::fputs(corvala::cli::UsageText(), stdout); return 0;
-        case corvala::cli::Mode::Version: std::puts("corvala 1.11"); return 0;
+        case corvala::cli::Mode::Version: std::printf("corvala %s\n", corvala::kVersion.data()); return 0;
         case corvala::cli::Mode::Window: return OpenWindow(argv);
         case corvala::cli::Mode::Script: return RunScript(options);
         case corvala::cli::Mode::Eval: {

@@ -15,7 +15,7 @@ constexpr int kCaptionCount = 6;
 
 CoreParts::CoreParts(Platform& platformIn, const CalculatorOptions& options)
     : platform(platformIn),
-      folders(Folders::Below(options.baseFolder)),
+      folders(Folders::Below(options.baseFolder, options.installedHelpFolder)),
       languageName(options.languageName),
       catalogue(LanguageOf(options.languageName)),
       log(catalogue),
@@ -48,6 +48,7 @@ void CoreParts::ResetCalculation() {
 
 void CoreParts::ApplyLanguage() {
     catalogue.Apply(language());
+    platform.surface.SetLanguage(language());
     for (int i = 0; i < kCaptionCount; ++i) {
         platform.surface.SetCaption(control::kFirstCaptionLabel + i, catalogue.Caption(i));
     }

@@ -31,6 +31,7 @@ struct CalculatorOptions {
     NumberBase numberBase = NumberBase::Decimal;
     std::uint32_t randomSeed = 1;
     std::filesystem::path baseFolder;
+    std::filesystem::path installedHelpFolder;
 };
 
 // The subsystems of one calculator, each owning its own state, and the few operations that span

@@ -29,6 +29,15 @@ Text AllLines(const LineLog& log) {
     return content;
 }
 
+// The failure texts of the manuals name the file the user should open by hand.
+Text WithPath(Text message, const std::filesystem::path& file) {
+    const size_t marker = message.find(kPathMarker);
+    if (marker != Text::npos) {
+        message.replace(marker, kPathMarker.size(), PathText(file));
+    }
+    return message;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
@@ -138,17 +147,17 @@ void FileCommands::OpenFolder(FolderKind kind) {
 }
 
 void FileCommands::OpenManual(bool german) {
-    const std::filesystem::path manual = german ? p_.folders.germanManual() : p_.folders.englishManual();
-    const int failure = german ? 27 : 26;
+    const std::filesystem::path manual = p_.folders.Manual(german);
+    const auto failure = [this, german, manual] { return WithPath(p_.catalogue.General(german ? 27 : 26), manual); };
     std::error_code error;
     // Told at once, without asking the desktop.
     if (!std::filesystem::is_regular_file(manual, error)) {
-        p_.log.AppendToLB1(p_.catalogue.General(failure));
+        p_.log.AppendToLB1(failure());
         return;
     }
     p_.platform.desktop.OpenFile(manual, [this, failure](const OpenOutcome& outcome) {
         if (!outcome.opened()) {
-            p_.log.AppendToLB1(p_.catalogue.General(failure));
+            p_.log.AppendToLB1(failure());
         }
     });
 }

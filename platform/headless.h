@@ -70,6 +70,7 @@ public:
     void SetLedColour(Rgb colour) override { ledColour_ = colour; }
     void SetTooltip(int controlId, TextView text) override;
     void SetCaption(int labelId, const Text& text) override { captions_[labelId] = text; }
+    void SetLanguage(Language language) override { language_ = language; }
     void FillSelectionList(int controlId, const std::vector<Text>& items) override { lists_[controlId] = items; }
     void SetChecked(int controlId, bool checked) override { checks_[controlId] = checked; }
     void ShowMessageBox(const Text& text) override { messageBoxes_.push_back(text); }
@@ -85,6 +86,7 @@ public:
     const std::vector<Text>& messageBoxes() const { return messageBoxes_; }
     int windowRestores() const { return windowRestores_; }
     int inputFontStep() const { return inputFontStep_; }
+    std::optional<Language> language() const { return language_; }
 
 private:
     std::array<std::optional<Rgb>, 99> faces_{};
@@ -98,6 +100,7 @@ private:
     std::vector<Text> messageBoxes_;
     int windowRestores_ = 0;
     int inputFontStep_ = 7;
+    std::optional<Language> language_;
 };
 
 // Keeps the copied text in the process; a test can make the next copies fail.

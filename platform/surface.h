@@ -4,6 +4,7 @@
 
 #include "engine/text.h"
 #include "results/colour.h"
+#include "results/language.h"
 
 namespace corvala {
 
@@ -20,6 +21,9 @@ public:
     // for the same control or the end of the calculator, so a surface may keep the view.
     virtual void SetTooltip(int controlId, TextView text) = 0;
     virtual void SetCaption(int labelId, const Text& text) = 0;
+    // The calculator's language, for what the window shows beyond the core's own texts (the standard
+    // menus and buttons of the toolkit).
+    virtual void SetLanguage(Language language) = 0;
     // Replaces the items of a selection list and selects the first one.
     virtual void FillSelectionList(int controlId, const std::vector<Text>& items) = 0;
     virtual void SetChecked(int controlId, bool checked) = 0;

@@ -14,6 +14,8 @@ namespace corvala {
 inline constexpr size_t kGeneralMessageCount = 57;
 inline constexpr size_t kConditionMessageCount = 15;
 inline constexpr size_t kCaptionTextCount = 6;
+// Where the failure texts of the manuals (general messages 26 and 27) name the manual's path.
+inline constexpr TextView kPathMarker = u"{path}";
 
 // Notices, limits, clipboard, file and plausibility messages and the pieces of composed lines.
 extern const std::array<BilingualText, kGeneralMessageCount> GeneralMessages;

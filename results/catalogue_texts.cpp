@@ -84,14 +84,14 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
      u"' wurde über die Combobox 4 ausgewählt."},
     // 26
     {u"The attempt to open the Help.pdf file was not successful. Please navigate with your file "
-     u"browser to the ._HelpHelp.pdf file and open it with your default PDF application.",
+     u"browser to the {path} file and open it with your default PDF application.",
      u"Der Versuch, die Help.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie mit "
-     u"Ihrem Dateibrowser zur Datei ._HelpHelp.pdf und öffnen Sie sie mit Ihrem Standard-PDF-Editor."},
+     u"Ihrem Dateibrowser zur Datei {path} und öffnen Sie sie mit Ihrem Standard-PDF-Editor."},
     // 27
     {u"The attempt to open the Hilfe.pdf file was not successful. Please navigate with your file "
-     u"browser to the ._HelpHilfe.pdf file and open it with your default PDF application.",
+     u"browser to the {path} file and open it with your default PDF application.",
      u"Der Versuch, die Hilfe.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie mit "
-     u"Ihrem Dateibrowser zur Datei ._HelpHilfe.pdf und öffnen Sie sie mit Ihrem Standard-PDF-Editor."},
+     u"Ihrem Dateibrowser zur Datei {path} und öffnen Sie sie mit Ihrem Standard-PDF-Editor."},
     // 28
     {u"Number of the activated previous Calulation = ",
      u"Nummer der aktivierten vorhergehenden Berechnung = "},

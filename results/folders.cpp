@@ -6,8 +6,17 @@
 
 namespace corvala {
 
-Folders Folders::Below(const std::filesystem::path& base) {
-    return Folders{base, base / "_Exports", base / "_Help", base / "_Settings"};
+Folders Folders::Below(const std::filesystem::path& base, const std::filesystem::path& installedHelp) {
+    return Folders{base, base / "_Exports", base / "_Help", base / "_Settings", installedHelp};
+}
+
+std::filesystem::path Folders::Manual(bool german) const {
+    const std::filesystem::path name = german ? "Hilfe.pdf" : "Help.pdf";
+    std::error_code error;
+    if (installedHelp.empty() || std::filesystem::is_regular_file(help / name, error)) {
+        return help / name;
+    }
+    return installedHelp / name;
 }
 
 void Folders::CreateMissing() const {

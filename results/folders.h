@@ -10,11 +10,13 @@ struct Folders {
     std::filesystem::path exports;
     std::filesystem::path help;
     std::filesystem::path settings;
+    // Where the manuals installed with the program lie; empty when there are none.
+    std::filesystem::path installedHelp;
 
-    static Folders Below(const std::filesystem::path& base);
+    static Folders Below(const std::filesystem::path& base, const std::filesystem::path& installedHelp = {});
     std::filesystem::path settingsFile() const { return settings / "Settings.txt"; }
-    std::filesystem::path englishManual() const { return help / "Help.pdf"; }
-    std::filesystem::path germanManual() const { return help / "Hilfe.pdf"; }
+    // The manual in _Help/ when the user keeps one there, else the installed one.
+    std::filesystem::path Manual(bool german) const;
 
     // Creates the exports, help and settings folders where missing, one level only. A failure is only
     // reported on standard error; the operations that later need the folder fail on their own terms.

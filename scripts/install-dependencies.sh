@@ -8,7 +8,12 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
     # Files and folders open through the desktop's opener, xdg-open.
     xdg-utils
     # The automation server's tests run the bus daemon privately (dbus-run-session).
-    dbus-daemon)
+    dbus-daemon
+    # Qt's own German texts; the icon's sizes drawn from its SVG source at build time.
+    qt6-translations-l10n qt6-svg-dev
+    # The Debian package (dependencies computed from the programs), and what checks the installed
+    # files: desktop and metainfo validators, groff for the manual pages, poppler for the manuals.
+    dpkg-dev file desktop-file-utils appstream groff-base poppler-utils)
 
 missing=()
 for package in "${packages[@]}"; do

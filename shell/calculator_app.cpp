@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "corvala_config.h"
 #include "shell/calculator_class_factory.h"
 #include "shell/calculator_dlg.h"
 #include "shell/font_families.h"
+#include "shell/installed_manuals.h"
+#include "shell/qt_text.h"
 #include "shell/termination_signals.h"
 
 namespace corvala {
@@ -22,12 +25,12 @@ void CCalculatorApp::PrepareEnvironment() { setenv("QT_XCB_GL_INTEGRATION", "non
 
 CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Corvala"));
-    setDesktopFileName(QStringLiteral("corvala"));
+    setDesktopFileName(ToQString(kDesktopId));
     FontFamilies::InstallSubstitutions();
 }
 
 int CCalculatorApp::InitInstance(const WindowOptions& options) {
-    CCalculatorDlg dialog(std::filesystem::current_path());
+    CCalculatorDlg dialog(std::filesystem::current_path(), InstalledManualFolder());
     const std::unique_ptr<CalculatorClassFactory> factory =
         options.automation == AutomationSwitch::Server ? ServeAutomation() : nullptr;
     TerminationSignals termination(&dialog);

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <ctime>
 
+#include "corvala_config.h"
+
 #include "results/button_table.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
@@ -24,16 +26,26 @@ constexpr int kCommandsDropDownWidth = 285;
 // Wide enough for the longest log lines to scroll into view.
 constexpr int kLogExtent = 2000;
 
-CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder) {
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/corvala-%1.png").arg(size));
+    }
+    return icon;
+}
+
+CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder, const std::filesystem::path& installedHelpFolder) {
     CalculatorOptions options;
     options.baseFolder = baseFolder;
+    options.installedHelpFolder = installedHelpFolder;
     options.randomSeed = static_cast<std::uint32_t>(std::time(nullptr));
     return options;
 }
 
 }  // namespace
 
-CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder, QWidget* parent)
+CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
+                               const std::filesystem::path& installedHelpFolder, QWidget* parent)
     : QDialog(parent),
       controls_(*this),
       scaler_(*this, controls_, fonts_),
@@ -43,11 +55,11 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder, QWidget*
       lb1_(*controls_.lb1),
       lb2_(*controls_.lb2),
       platform_{inputField_, resultField_, lb1_, lb2_, surface_, clipboard_, desktop_, clock_},
-      calculator_(platform_, OptionsFor(baseFolder)),
+      calculator_(platform_, OptionsFor(baseFolder, installedHelpFolder)),
       timer_(this, [this] { return Tick(); }) {
     setObjectName(QStringLiteral("calculator_dialog"));
-    setWindowTitle(QStringLiteral("Corvala v1.11 (a)"));
-    setWindowIcon(QIcon(QStringLiteral(":/corvala.png")));
+    setWindowTitle(QStringLiteral("Corvala v") + ToQString(kVersion) + QStringLiteral(" (a)"));
+    setWindowIcon(ApplicationIcon());
     setMouseTracking(true);
     CoreParts& parts = calculator_.parts();
     resultField_.Attach(parts.resultField.lines());

@@ -28,7 +28,9 @@ class CCalculatorDlg final : public QDialog {
     Q_OBJECT
 public:
     // baseFolder: where the _Exports, _Help and _Settings folders are, normally the working directory.
-    explicit CCalculatorDlg(const std::filesystem::path& baseFolder, QWidget* parent = nullptr);
+    // installedHelpFolder: the manuals installed with the program, for a _Help folder without them.
+    explicit CCalculatorDlg(const std::filesystem::path& baseFolder,
+                            const std::filesystem::path& installedHelpFolder = {}, QWidget* parent = nullptr);
     ~CCalculatorDlg() override;
 
 signals:

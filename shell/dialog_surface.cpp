@@ -37,6 +37,8 @@ void DialogSurface::SetTooltip(int controlId, TextView text) {
     }
 }
 
+void DialogSurface::SetLanguage(Language language) { toolkitTranslation_.Apply(language); }
+
 void DialogSurface::SetCaption(int labelId, const Text& text) {
     if (auto* label = qobject_cast<CColoredLabel*>(controls_.Find(labelId))) {
         label->setText(ToQString(text));

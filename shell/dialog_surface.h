@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/surface.h"
+#include "shell/toolkit_translation.h"
 
 class QWidget;
 
@@ -18,6 +19,7 @@ public:
     void SetLedColour(Rgb colour) override;
     void SetTooltip(int controlId, TextView text) override;
     void SetCaption(int labelId, const Text& text) override;
+    void SetLanguage(Language language) override;
     void FillSelectionList(int controlId, const std::vector<Text>& items) override;
     void SetChecked(int controlId, bool checked) override;
     void ShowMessageBox(const Text& text) override;
@@ -28,6 +30,7 @@ private:
     QWidget& dialog_;
     DialogControls& controls_;
     WindowScaler& scaler_;
+    ToolkitTranslation toolkitTranslation_;
 };
 
 }  // namespace corvala

@@ -1,9 +1,5 @@
 #include "shell/registration.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -54,7 +50,7 @@ bool Register(const std::filesystem::path& dataFolder, const std::filesystem::pa
         return false;
     }
     const std::string activation =
-        "[D-BUS Service]\nName=" + std::string(kServiceName) + "\nExec=" + *exec + " -Embedding\n";
+        "[D-BUS Service]\nName=" + std::string(kServiceName) + "\nExec=" + *exec + " --in-data-folder -Embedding\n";
     std::optional<NoFollowFolder> services = NoFollowFolder::Open(dataFolder, kServicesFolder, true, error);
     if (!services) {
         return false;
@@ -75,22 +71,6 @@ bool Unregister(const std::filesystem::path& dataFolder, std::string& error) {
     const std::optional<NoFollowFolder> interfaces =
         NoFollowFolder::Open(dataFolder, kInterfacesFolder, false, error);
     return error.empty() && (!interfaces || interfaces->RemoveFile(DescriptionName(), error));
-}
-
-std::filesystem::path UserDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
-        return dataHome;
-    }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') {
-        const passwd* user = getpwuid(getuid());
-        home = user != nullptr ? user->pw_dir : nullptr;
-    }
-    if (home == nullptr || !std::filesystem::path(home).is_absolute()) {
-        return {};
-    }
-    return std::filesystem::path(home) / ".local/share";
 }
 
 }  // namespace corvala

@@ -6,16 +6,13 @@
 namespace corvala {
 
 // The automation server's registration below the user's data folder: the session bus's activation
-// file for the service name (dbus-1/services), which starts the program with the Embedding switch,
-// and the description of ICalculator (dbus-1/interfaces).
+// file for the service name (dbus-1/services), which starts the program in the calculator's data
+// folder with the Embedding switch, and the description of ICalculator (dbus-1/interfaces).
 
 // Writes both files; no file is written when either folder cannot be used safely.
 bool Register(const std::filesystem::path& dataFolder, const std::filesystem::path& program,
               std::string& error);
 // Removes exactly the two files, where they are, and nothing else.
 bool Unregister(const std::filesystem::path& dataFolder, std::string& error);
-
-// $XDG_DATA_HOME, or ~/.local/share when that is unset or not absolute; empty when there is no home.
-std::filesystem::path UserDataFolder();
 
 }  // namespace corvala

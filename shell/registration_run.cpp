@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/registration.h"
+#include "shell/user_data_folder.h"
 
 namespace corvala {
 

@@ -47,7 +47,9 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--quit-when-shown") {
+        if (argument == "--in-data-folder") {
+            options.inDataFolder = true;
+        } else if (argument == "--quit-when-shown") {
             options.quitWhenShown = true;
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshotFile = arguments[++i];

@@ -9,6 +9,7 @@
 
 #include "file_fixture.h"
 #include "results/exports.h"
+#include "results/folders.h"
 #include "results/settings_file.h"
 
 namespace corvala::testing {
@@ -247,18 +248,42 @@ TEST_F(FilesTest, clear_exports_directory_deletes_every_file) {
     EXPECT_TRUE(ListFolder(exports(), u".*").empty());
 }
 
-TEST_F(FilesTest, a_missing_manual_is_reported_and_folders_open_on_the_desktop) {
+TEST_F(FilesTest, a_manual_in_help_wins_and_the_installed_one_stands_in_for_a_missing_one) {
+    WriteBytes(installed() / "Help.pdf", "%PDF");
+    WriteBytes(installed() / "Hilfe.pdf", "%PDF");
+    WriteBytes(help() / "Hilfe.pdf", "%PDF");
+    calculator_.Choose(kCommands, 2);
+    calculator_.Choose(kCommands, 3);
+    EXPECT_EQ(OpenedFiles(), (std::vector<fs::path>{installed() / "Help.pdf", help() / "Hilfe.pdf"}));
+    EXPECT_EQ(lb1().back(), u"'Open Hilfe Manual (German Language)' was selected through combo-box 4.");
+}
+
+TEST_F(FilesTest, a_manual_that_does_not_open_is_reported_with_the_path_to_open_by_hand) {
     calculator_.Choose(kCommands, 2);
     EXPECT_EQ(lb1().back(), u"The attempt to open the Help.pdf file was not successful. Please navigate with your file "
-                            u"browser to the ._HelpHelp.pdf file and open it with your default PDF application.");
-    WriteBytes(folder_.path() / "_Help" / "Hilfe.pdf", "%PDF");
+                            u"browser to the " + PathText(installed() / "Help.pdf") +
+                                u" file and open it with your default PDF application.");
+    WriteBytes(help() / "Hilfe.pdf", "%PDF");
+    Press({kLanguage});
     calculator_.Choose(kCommands, 3);
+    platform_.desktop.Respond(0, {OpenOutcome::Result::NoApplication, 3});
+    EXPECT_EQ(lb1().back(), u"Der Versuch, die Hilfe.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie "
+                            u"mit Ihrem Dateibrowser zur Datei " + PathText(help() / "Hilfe.pdf") +
+                                u" und öffnen Sie sie mit Ihrem Standard-PDF-Editor.");
+    EXPECT_EQ(OpenedFiles(), std::vector<fs::path>{help() / "Hilfe.pdf"});
+}
+
+TEST_F(FilesTest, folders_open_on_the_desktop) {
     calculator_.Choose(kCommands, 10);
-    ASSERT_EQ(platform_.desktop.requests().size(), 2u);
-    EXPECT_FALSE(platform_.desktop.requests()[0].folder);
-    EXPECT_EQ(platform_.desktop.requests()[0].path, folder_.path() / "_Help" / "Hilfe.pdf");
-    EXPECT_TRUE(platform_.desktop.requests()[1].folder);
-    EXPECT_EQ(platform_.desktop.requests()[1].path, exports());
+    ASSERT_EQ(platform_.desktop.requests().size(), 1u);
+    EXPECT_TRUE(platform_.desktop.requests()[0].folder);
+    EXPECT_EQ(platform_.desktop.requests()[0].path, exports());
+}
+
+TEST(Folders, without_installed_manuals_the_manual_is_the_one_in_help) {
+    const Folders folders = Folders::Below("/home/user/calc");
+    EXPECT_EQ(folders.Manual(false), fs::path("/home/user/calc/_Help/Help.pdf"));
+    EXPECT_EQ(folders.Manual(true), fs::path("/home/user/calc/_Help/Hilfe.pdf"));
 }
 
 // The desktop answers after the command has returned; a failure then gets its line in LB1, in the
@@ -293,7 +318,7 @@ TEST_F(FilesTest, the_desktops_later_answer_reports_a_failed_opening_in_lb1) {
         {[&] { calculator_.Choose(kCommands, 2); },
          {Result::Failed, 137},
          u"The attempt to open the Help.pdf file was not successful. Please navigate with your file browser "
-         u"to the ._HelpHelp.pdf file and open it with your default PDF application."},
+         u"to the " + PathText(help() / "Help.pdf") + u" file and open it with your default PDF application."},
         {[&] { calculator_.Choose(kCommands, 9); }, {Result::Opened, 0}, u""},
         {[&] {
              calculator_.Choose(kCommands, 7);

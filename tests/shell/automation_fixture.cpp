@@ -30,6 +30,7 @@ void EmptyFolder(const std::filesystem::path& folder) {
 void AutomationTest::SetUp() {
     const std::filesystem::path root = std::getenv(kPrivateRootVariable);
     dataFolder_ = root / "data";
+    calculatorFolder_ = dataFolder_ / "corvala";
     workFolder_ = root / "work";
     program_ = std::filesystem::canonical(CORVALA_WINDOW_PROGRAM);
     EmptyFolder(dataFolder_);
@@ -163,7 +164,7 @@ void AutomationTest::SendTermination() {
 }
 
 std::string AutomationTest::SettingsText() const {
-    std::ifstream file(workFolder_ / "_Settings" / "Settings.txt", std::ios::binary);
+    std::ifstream file(calculatorFolder_ / "_Settings" / "Settings.txt", std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();

@@ -66,9 +66,12 @@ protected:
     // Runs the event loop until the condition holds; false after the patience ran out.
     static bool WaitFor(const std::function<bool()>& condition);
     void SendTermination();
+    // The settings file of a calculator that the bus started, in the calculator's data folder.
     std::string SettingsText() const;
 
     std::filesystem::path dataFolder_;
+    // Where a calculator started by the bus or the desktop keeps its files: dataFolder_/corvala.
+    std::filesystem::path calculatorFolder_;
     std::filesystem::path workFolder_;
     std::filesystem::path program_;
 

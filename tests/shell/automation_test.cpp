@@ -96,8 +96,8 @@ protected:
     // A settings file that the calculator will rewrite in full when its window is closed.
     void SetUp() override {
         AutomationTest::SetUp();
-        std::filesystem::create_directory(workFolder_ / "_Settings");
-        std::ofstream(workFolder_ / "_Settings" / "Settings.txt", std::ios::binary)
+        std::filesystem::create_directories(calculatorFolder_ / "_Settings");
+        std::ofstream(calculatorFolder_ / "_Settings" / "Settings.txt", std::ios::binary)
             << "Language = English\r\nPrecision = 7\r\n";
         const RunResult registered = RunWindow({QStringLiteral("-Register")}, kNoDisplay);
         ASSERT_EQ(registered.exitCode, 0) << registered.err;
@@ -118,7 +118,8 @@ TEST_F(AutomationTest,
     const std::filesystem::path activation = services / "Calculator.Application.service";
     const std::filesystem::path description = interfaces / "Calculator.Application.ICalculator.xml";
     EXPECT_EQ(FileText(activation),
-              "[D-BUS Service]\nName=Calculator.Application\nExec=" + program_.string() + " -Embedding\n");
+              "[D-BUS Service]\nName=Calculator.Application\nExec=" + program_.string() +
+                  " --in-data-folder -Embedding\n");
     ExpectMemberlessICalculator(QString::fromStdString(FileText(description)));
     EXPECT_EQ(Mode(activation), 0644u);
     EXPECT_EQ(Mode(description), 0644u);
@@ -159,6 +160,28 @@ TEST_F(AutomationTest, the_bus_starts_the_program_from_a_folder_whose_name_needs
     ASSERT_GT(pid, 0);
     EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe"),
               folder / "corvala-window");
+}
+
+// The launcher's and the bus's choice, which users may make from a terminal as well.
+TEST_F(AutomationTest, a_start_in_the_data_folder_keeps_the_files_there_and_creates_it_when_missing) {
+    struct Case {
+        QString dataHome;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {QString::fromStdString(dataFolder_.string()), calculatorFolder_},
+        // Not absolute, so not a data folder: the one below the home folder counts.
+        {QStringLiteral("relative/data"), dataFolder_.parent_path() / "home" / ".local" / "share" / "corvala"},
+    };
+    for (const Case& launch : cases) {
+        const RunResult run = Run(CORVALA_FRONT_END, {QStringLiteral("--in-data-folder"), QStringLiteral("--quit-when-shown")},
+                                  {QStringLiteral("XDG_DATA_HOME=") + launch.dataHome});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        for (const char* folder : {"_Exports", "_Help", "_Settings"}) {
+            EXPECT_TRUE(std::filesystem::is_directory(launch.expected / folder)) << launch.expected << folder;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(workFolder_));
 }
 
 TEST_F(ServerTest, a_client_call_starts_the_calculator_which_a_close_only_hides_until_the_client_dies) {

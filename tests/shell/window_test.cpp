@@ -10,11 +10,17 @@
 #include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
+#include <string>
 
+#include "corvala_config.h"
 #include "shell/colour_button.h"
 #include "shell/control_layout.h"
 #include "shell/proportional_layout.h"
@@ -35,7 +41,8 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
 TEST_F(WindowTest, opens_titled_at_its_original_size_with_every_control) {
-    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Corvala v1.11 (a)"));
+    // The version as project(VERSION) sets it, "1.11" in "Corvala v1.11 (a)".
+    EXPECT_EQ(dialog().windowTitle().toStdString(), "Corvala v" + std::string(kVersion) + " (a)");
     EXPECT_EQ(dialog().size(), QSize(918, 579));
     EXPECT_EQ(dialog().findChildren<CColourButton*>().size(), 98);
     for (const char* name : {"input_field", "result_field", "list_lb1", "list_lb2", "led", "combo_1060", "combo_1061",
@@ -105,6 +112,32 @@ TEST_F(WindowTest, the_language_button_switches_labels_lists_and_tooltips) {
     EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
               QStringLiteral("Der 'Toggle Language English/German' Button wurde angeklickt. "));
     EXPECT_EQ(Find<QLabel>("label_input")->text(), QStringLiteral("Input:"));
+}
+
+// The toolkit's own texts: what the input field's context menu offers, and a standard button.
+std::string ToolkitTexts(QLineEdit* field) {
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().section(u'\t', 0, 0);
+        }
+    }
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    texts << buttons.button(QDialogButtonBox::Cancel)->text();
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+const std::string kEnglishToolkitTexts = "&Undo | &Redo | Cu&t | &Copy | &Paste | Delete | Select All | Cancel";
+const std::string kGermanToolkitTexts =
+    "&Rückgängig | Wieder&herstellen | &Ausschneiden | &Kopieren | Einf&ügen | Löschen | Alles auswählen | Abbrechen";
+
+TEST_F(WindowTest, the_toolkits_menus_and_buttons_speak_the_calculators_language) {
+    EXPECT_EQ(ToolkitTexts(InputField()), kEnglishToolkitTexts);
+    Click({kLanguage});
+    EXPECT_EQ(ToolkitTexts(InputField()), kGermanToolkitTexts);
+    Click({kLanguage});
+    EXPECT_EQ(ToolkitTexts(InputField()), kEnglishToolkitTexts);
 }
 
 TEST_F(WindowTest, size_plus_scales_the_window_and_every_control_and_the_commands_list_restores_it) {
@@ -217,8 +250,9 @@ TEST_F(WindowTest, a_manual_without_an_application_for_it_is_reported_with_the_m
     EXPECT_EQ(opener.Argument(), (folder_ / "_Help" / "Hilfe.pdf").native());
     EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
               QStringLiteral("Der Versuch, die Hilfe.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie "
-                             "mit Ihrem Dateibrowser zur Datei ._HelpHilfe.pdf und öffnen Sie sie mit Ihrem "
-                             "Standard-PDF-Editor."));
+                             "mit Ihrem Dateibrowser zur Datei ") +
+                  QString::fromStdString((folder_ / "_Help" / "Hilfe.pdf").string()) +
+                  QStringLiteral(" und öffnen Sie sie mit Ihrem Standard-PDF-Editor."));
 }
 
 TEST_F(WindowTest, without_the_opener_installed_the_user_is_told_to_install_it) {
@@ -310,6 +344,7 @@ TEST_F(SavedPlaceTest, the_saved_position_applies_at_the_first_show_and_the_save
     EXPECT_EQ(dialog().size(), QSize(1009, 636));
     EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("winSizeLast.x: 1009; winSizeLast.y: 636"));
     EXPECT_EQ(Find<QLabel>("label_input")->text(), QStringLiteral("Eingabe:"));
+    EXPECT_EQ(ToolkitTexts(InputField()), kGermanToolkitTexts);
 }
 
 class ImplausiblePlaceTest : public WindowTest {
