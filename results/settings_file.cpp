@@ -172,6 +172,9 @@ std::optional<int> ReadSettings(const std::filesystem::path& file, UserSettings&
     if (!S_ISREG(status.st_mode)) {
         return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     }
+    if (static_cast<size_t>(status.st_size) > kLargestSettingsFile) {
+        return EFBIG;
+    }
     unsigned char buffer[65536];
     size_t total = 0;
     UserSettings read = settings;
@@ -201,7 +204,7 @@ std::optional<int> ReadSettings(const std::filesystem::path& file, UserSettings&
             decoder.emplace(encoding, lines);
         }
         total += static_cast<size_t>(count);
-        // A file that grows while it is read is caught here too, not only by its size at the start.
+        // A file that grows while it is read is caught here.
         if (total > kLargestSettingsFile) {
             return EFBIG;
         }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calculator_fixture.h"
 
@@ -46,14 +47,27 @@ struct FolderHolder {
 };
 
 class FilesTest : protected FolderHolder, public CalculatorTest {
-  protected:
+protected:
     static CalculatorOptions InFolder(const fs::path& base) {
         CalculatorOptions options;
         options.baseFolder = base;
+        options.installedHelpFolder = base / "installed";
         return options;
     }
-    FilesTest() : CalculatorTest(InFolder(folder_.path())) { calculator_.ReadSettingsFile(); }
+    FilesTest() : CalculatorTest(InFolder(folder_.path())) {
+        calculator_.ReadSettingsFile();
+        fs::create_directory(installed());
+    }
     fs::path exports() const { return folder_.path() / "_Exports"; }
+    fs::path help() const { return folder_.path() / "_Help"; }
+    fs::path installed() const { return folder_.path() / "installed"; }
+    std::vector<fs::path> OpenedFiles() const {
+        std::vector<fs::path> files;
+        for (const HeadlessDesktop::Request& request : platform_.desktop.requests()) {
+            files.push_back(request.path);
+        }
+        return files;
+    }
 };
 
 }  // namespace corvala::testing

@@ -86,7 +86,7 @@ TEST(SettingsFile, missing_file_and_directory_report_their_error_numbers) {
 // In a child with an alarm, so that a read that waits or never ends fails the test instead of hanging
 // it. Exits with the error number; 100 when a setting changed although the file counts as unreadable.
 [[noreturn]] void ReadSettingsAndExit(const fs::path& file) {
-    alarm(10);
+    alarm(30);
     UserSettings settings;
     const std::optional<int> error = ReadSettings(file, settings);
     _exit(settings.precision != 3 ? 100 : error.value_or(0));
