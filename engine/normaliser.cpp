@@ -6,14 +6,16 @@ namespace corvala {
 
 namespace {
 
+enum class Blanks { Before, Around };
+
 template <std::size_t N>
-void SpaceNames(Text& work, TextView original, const std::array<TextView, N>& names, bool spaceAfter) {
+void SpaceNames(Text& work, TextView original, const std::array<TextView, N>& names, Blanks blanks) {
     for (TextView name : names) {
         if (!Contains(original, name)) {
             continue;
         }
         Text spaced = u" " + Text(name);
-        if (spaceAfter) {
+        if (blanks == Blanks::Around) {
             spaced.push_back(u' ');
         }
         ReplaceAll(work, name, spaced);
@@ -90,9 +92,9 @@ Text NormaliseFormula(TextView formula) {
             work.push_back(c == u',' ? u'.' : c);
         }
     }
-    SpaceNames(work, formula, OneArgFunctions, false);
-    SpaceNames(work, formula, Conversions, false);
-    SpaceNames(work, formula, OtherTwoArgFunctions, true);
+    SpaceNames(work, formula, OneArgFunctions, Blanks::Before);
+    SpaceNames(work, formula, Conversions, Blanks::Before);
+    SpaceNames(work, formula, OtherTwoArgFunctions, Blanks::Around);
     for (TextView op : ArithmeticOperators) {
         SpaceOperator(work, op[0]);
     }

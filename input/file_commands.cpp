@@ -11,15 +11,6 @@ namespace corvala {
 
 namespace {
 
-enum Message {
-    kFileNotOpened = 51,
-    kFolderNotOpened = 52,
-    kOpenerMissing = 53,
-    kNoApplication = 54,
-    kPathMissing = 55,
-    kOpenerStatus = 56,
-};
-
 Text AllLines(const LineLog& log) {
     Text content;
     for (const Text& line : log.lines()) {
@@ -41,8 +32,7 @@ Text WithPath(Text message, const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
-    std::filesystem::path path =
-        p_.folders.exports / (ToUtf8(ExportTimestamp(p_.platform.clock.Now())) + ToUtf8(fileName));
+    std::filesystem::path path = folders_.exports / (ToUtf8(ExportTimestamp(clock_.Now())) + ToUtf8(fileName));
     if (const int error = WriteUnicodeTextFile(path, content)) {
         ReportFileFailure("cannot write", path, error);
         return std::nullopt;
@@ -50,136 +40,141 @@ std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName
     return path;
 }
 
-void FileCommands::ExportListBox(bool lb1) {
-    p_.log.AppendClickNotice(lb1 ? u"'Save LB1 to File'" : u"'Save-LB2-to-File'");
+void FileCommands::ExportListBox(LogList list) {
+    const bool lb1 = list == LogList::LB1;
+    log_.AppendClickNotice(lb1 ? u"'Save LB1 to File'" : u"'Save-LB2-to-File'");
     Text content;
     if (!lb1) {
-        const Text formula = p_.field.Read(false);
+        const Text formula = field_.Read(FieldAccess::NameForms::Display);
         if (!formula.empty()) {
             content = u"Formula, which was input by the User: \n" + formula + u"\n\n";
         }
     }
-    content += AllLines(lb1 ? p_.log.lb1 : p_.log.lb2);
+    content += AllLines(lb1 ? log_.lb1 : log_.lb2);
     const auto path = WriteExport(lb1 ? u" Listbox-1-Content.txt" : u" Listbox-2-Content.txt", content);
     if (!path) {
         return;
     }
     OpenSaved(*path);
-    const Text notice = p_.catalogue.General(40) + PathText(*path);
+    const Text notice = catalogue_.General(Message::FileCreated) + PathText(*path);
     if (lb1) {
-        p_.log.AppendToLB1(notice);
+        log_.AppendToLB1(notice);
     } else {
-        p_.log.AppendToLB2(notice);
+        log_.AppendToLB2(notice);
     }
 }
 
 void FileCommands::ExportAll() {
-    p_.log.AppendClickNotice(u"'Save All'");
+    log_.AppendClickNotice(u"'Save All'");
     Text content;
-    const Text formula = p_.field.Read(false);
+    const Text formula = field_.Read(FieldAccess::NameForms::Display);
     if (!formula.empty()) {
         content = u"Formula, which was input by the User: \n" + formula + u"\n\n";
     }
-    content += u"The result was:\n" + p_.resultField.SelectedLine() + u"\n\n";
-    content += u"Content of the right Listbox: \n" + AllLines(p_.log.lb2);
-    content += u"\nContent of the left Listbox:\n" + AllLines(p_.log.lb1);
+    content += u"The result was:\n" + resultField_.SelectedLine() + u"\n\n";
+    content += u"Content of the right Listbox: \n" + AllLines(log_.lb2);
+    content += u"\nContent of the left Listbox:\n" + AllLines(log_.lb1);
     const auto path = WriteExport(u" Listbox-All-Content.txt", content);
     if (!path) {
         return;
     }
     OpenSaved(*path);
-    p_.log.AppendToLB2(p_.catalogue.General(40) + PathText(*path));
+    log_.AppendToLB2(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
-void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
+void FileCommands::ExportExecutedCalculations(AfterWriting after) {
     Text content;
-    for (const ExecutedCalculation& calculation : p_.record.executedCalculations()) {
+    for (const ExecutedCalculation& calculation : record_.executedCalculations()) {
         content += calculation.formula + u" = " + calculation.result + u"\n";
     }
     const auto path = WriteExport(u" Executed-User-Calculations.txt", content);
     if (!path) {
         return;
     }
-    if (openAfterwards) {
+    if (after == AfterWriting::Open) {
         OpenSaved(*path);
     }
-    p_.log.AppendToLB1(p_.catalogue.General(40) + PathText(*path));
+    log_.AppendToLB1(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
 void FileCommands::ClearExportsFolder() {
-    for (const std::filesystem::path& name : ListFolder(p_.folders.exports, u".*")) {
+    for (const std::filesystem::path& name : ListFolder(folders_.exports, u".*")) {
         std::error_code error;
-        if (!std::filesystem::remove(p_.folders.exports / name, error) && error) {
-            ReportFileFailure("cannot delete", p_.folders.exports / name, error.value());
+        if (!std::filesystem::remove(folders_.exports / name, error) && error) {
+            ReportFileFailure("cannot delete", folders_.exports / name, error.value());
         }
     }
 }
 
 int FileCommands::PurgeOutdatedExports() {
-    const CivilDate today = p_.platform.clock.Today();
+    const CivilDate today = clock_.Today();
     int deleted = 0;
-    for (const std::filesystem::path& name : ListFolder(p_.folders.exports, u".txt")) {
+    for (const std::filesystem::path& name : ListFolder(folders_.exports, u".txt")) {
         if (!IsOutdatedExport(PathText(name), today)) {
             continue;
         }
         std::error_code error;
-        if (std::filesystem::remove(p_.folders.exports / name, error)) {
+        if (std::filesystem::remove(folders_.exports / name, error)) {
             ++deleted;
         } else {
-            p_.log.AppendToLB1(p_.catalogue.General(33) + PathText(name) + u". " + p_.catalogue.General(34) +
-                               FormatInteger(error.value()) + u".");
+            log_.AppendToLB1(catalogue_.General(Message::ExportNotDeleted) + PathText(name) + u". " +
+                             catalogue_.General(Message::ErrorCode) + FormatInteger(error.value()) + u".");
         }
     }
     if (deleted > 0) {
-        p_.log.AppendToLB1(p_.catalogue.General(35) + FormatInteger(deleted));
+        log_.AppendToLB1(catalogue_.General(Message::OutdatedExportsCleared) + FormatInteger(deleted));
     }
     return deleted;
 }
 
 void FileCommands::OpenFolder(FolderKind kind) {
-    const std::filesystem::path& folder = kind == FolderKind::Base       ? p_.folders.base
-                                          : kind == FolderKind::Help     ? p_.folders.help
-                                          : kind == FolderKind::Settings ? p_.folders.settings
-                                                                         : p_.folders.exports;
-    p_.platform.desktop.OpenFolder(folder, [this, folder](const OpenOutcome& outcome) {
-        ReportNotOpened(kFolderNotOpened, folder, outcome);
+    const std::filesystem::path& folder = kind == FolderKind::Base       ? folders_.base
+                                          : kind == FolderKind::Help     ? folders_.help
+                                          : kind == FolderKind::Settings ? folders_.settings
+                                                                         : folders_.exports;
+    desktop_.OpenFolder(folder, [this, folder](const OpenOutcome& outcome) {
+        ReportNotOpened(Message::FolderNotOpened, folder, outcome);
     });
 }
 
-void FileCommands::OpenManual(bool german) {
-    const std::filesystem::path manual = p_.folders.Manual(german);
-    const auto failure = [this, german, manual] { return WithPath(p_.catalogue.General(german ? 27 : 26), manual); };
+void FileCommands::OpenManual(Language language) {
+    const bool german = language == Language::German;
+    const std::filesystem::path manual = folders_.Manual(german);
+    const auto failure = [this, german, manual] {
+        return WithPath(catalogue_.General(german ? Message::GermanManualNotOpened : Message::EnglishManualNotOpened),
+                        manual);
+    };
     std::error_code error;
     // Told at once, without asking the desktop.
     if (!std::filesystem::is_regular_file(manual, error)) {
-        p_.log.AppendToLB1(failure());
+        log_.AppendToLB1(failure());
         return;
     }
-    p_.platform.desktop.OpenFile(manual, [this, failure](const OpenOutcome& outcome) {
+    desktop_.OpenFile(manual, [this, failure](const OpenOutcome& outcome) {
         if (!outcome.opened()) {
-            p_.log.AppendToLB1(failure());
+            log_.AppendToLB1(failure());
         }
     });
 }
 
 void FileCommands::OpenSaved(const std::filesystem::path& file) {
-    p_.platform.desktop.OpenFile(
-        file, [this, file](const OpenOutcome& outcome) { ReportNotOpened(kFileNotOpened, file, outcome); });
+    desktop_.OpenFile(
+        file, [this, file](const OpenOutcome& outcome) { ReportNotOpened(Message::FileNotOpened, file, outcome); });
 }
 
 // In the language of the moment the answer comes, like every line.
-void FileCommands::ReportNotOpened(int message, const std::filesystem::path& path, const OpenOutcome& outcome) {
+void FileCommands::ReportNotOpened(Message message, const std::filesystem::path& path, const OpenOutcome& outcome) {
     Text reason;
     switch (outcome.result) {
         case OpenOutcome::Result::Opened: return;
-        case OpenOutcome::Result::OpenerMissing: reason = p_.catalogue.General(kOpenerMissing); break;
-        case OpenOutcome::Result::NoApplication: reason = p_.catalogue.General(kNoApplication); break;
-        case OpenOutcome::Result::NotFound: reason = p_.catalogue.General(kPathMissing); break;
+        case OpenOutcome::Result::OpenerMissing: reason = catalogue_.General(Message::OpenerMissing); break;
+        case OpenOutcome::Result::NoApplication: reason = catalogue_.General(Message::NoApplication); break;
+        case OpenOutcome::Result::NotFound: reason = catalogue_.General(Message::PathMissing); break;
         case OpenOutcome::Result::Failed:
-            reason = p_.catalogue.General(kOpenerStatus) + FormatInteger(outcome.status) + u").";
+            reason = catalogue_.General(Message::OpenerStatus) + FormatInteger(outcome.status) + u").";
             break;
     }
-    p_.log.AppendToLB1(p_.catalogue.General(message) + PathText(path) + reason);
+    log_.AppendToLB1(catalogue_.General(message) + PathText(path) + reason);
 }
 
 }  // namespace corvala

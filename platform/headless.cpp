@@ -42,25 +42,19 @@ void HeadlessInputField::Notify() {
 }
 
 void HeadlessListBox::LinesAppended(std::size_t first, std::size_t count) {
-    lineCount_ += count;
-    topIndex_ = first + count - 1;
     if (appended) {
         appended(first, count);
     }
 }
 
-void HeadlessListBox::LinesCleared() {
-    lineCount_ = 0;
-    selectedIndex_ = -1;
-    topIndex_ = 0;
-}
+void HeadlessListBox::LinesCleared() { selectedIndex_ = -1; }
 
 void HeadlessSurface::SetTooltip(int controlId, TextView text) {
-    tooltips_.at(static_cast<size_t>(controlId - kFirstControlId)) = text;
+    tooltips_.at(static_cast<size_t>(controlId - control::kFirstControlId)) = text;
 }
 
 Text HeadlessSurface::tooltip(int controlId) const {
-    return Text(tooltips_.at(static_cast<size_t>(controlId - kFirstControlId)));
+    return Text(tooltips_.at(static_cast<size_t>(controlId - control::kFirstControlId)));
 }
 
 Text HeadlessSurface::caption(int labelId) const {

@@ -41,7 +41,8 @@ std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folde
             continue;
         }
         const bool everyFile = filter.size() >= 2 && filter.substr(filter.size() - 2) == u".*";
-        if (everyFile || (name.size() >= filter.size() && TextView(name).substr(name.size() - filter.size()) == filter)) {
+        if (everyFile ||
+            (name.size() >= filter.size() && TextView(name).substr(name.size() - filter.size()) == filter)) {
             names.push_back(std::move(fileName));
         }
     }

@@ -9,8 +9,8 @@ namespace corvala {
 
 void ReportFileFailure(std::string_view action, const std::filesystem::path& path, int errorNumber) {
     // The path as the system's bytes, so that the user can find it whatever its encoding.
-    std::string line = std::string(program_invocation_short_name) + ": " + std::string(action) + " " +
-                       path.native() + ": " + std::strerror(errorNumber) + "\n";
+    std::string line = std::string(program_invocation_short_name) + ": " + std::string(action) + " " + path.native() +
+                       ": " + std::strerror(errorNumber) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -22,8 +22,7 @@ std::filesystem::path Folders::Manual(bool german) const {
 void Folders::CreateMissing() const {
     for (const std::filesystem::path& folder : {exports, help, settings}) {
         std::error_code error;
-        if (!std::filesystem::exists(folder, error) && !std::filesystem::create_directory(folder, error) &&
-            error) {
+        if (!std::filesystem::exists(folder, error) && !std::filesystem::create_directory(folder, error) && error) {
             ReportFileFailure("cannot create the folder", folder, error.value());
         }
     }

@@ -232,9 +232,10 @@ int WriteSettings(const std::filesystem::path& file, const UserSettings& setting
     // The language is one of the two accepted names; anything else would not be read back.
     text += "Language = " + std::string(settings.languageName == u"English" ? "English" : "Deutsch") + "\r\n";
     text += "Precision = " + std::to_string(settings.precision) + "\r\n";
-    text += "StartPosition = " + std::to_string(settings.savedPos.x) + "," + std::to_string(settings.savedPos.y) + "\r\n";
-    text += "StartSize = " + std::to_string(settings.savedSize.width) + "," + std::to_string(settings.savedSize.height) +
-            "\r\n";
+    text +=
+        "StartPosition = " + std::to_string(settings.savedPos.x) + "," + std::to_string(settings.savedPos.y) + "\r\n";
+    text += "StartSize = " + std::to_string(settings.savedSize.width) + "," +
+            std::to_string(settings.savedSize.height) + "\r\n";
     return ReplaceFileAtomically(file, text);
 }
 

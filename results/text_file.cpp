@@ -38,8 +38,7 @@ bool IsTemporaryName(const std::string& name) {
 
 int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     std::string temporary =
-        (file.parent_path() / ("." + file.filename().string() + std::string(kTemporaryMark) + "XXXXXX"))
-            .string();
+        (file.parent_path() / ("." + file.filename().string() + std::string(kTemporaryMark) + "XXXXXX")).string();
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return errno;
@@ -81,8 +80,8 @@ int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view by
 
 void RemoveAbandonedReplacements(const std::filesystem::path& folder) {
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error);
-         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error); !error && it != std::filesystem::directory_iterator();
+         it.increment(error)) {
         if (!IsTemporaryName(it->path().filename().string())) {
             continue;
         }

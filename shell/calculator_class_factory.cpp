@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
@@ -24,15 +23,13 @@ constexpr int kTrimDelayMs = 1000;
 CalculatorClassFactory::CalculatorClassFactory(const QDBusConnection& bus) : bus_(bus) {
     clients_.setConnection(bus);
     clients_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
-    connect(&clients_, &QDBusServiceWatcher::serviceUnregistered, this,
-            &CalculatorClassFactory::ReleaseAllOf);
+    connect(&clients_, &QDBusServiceWatcher::serviceUnregistered, this, &CalculatorClassFactory::ReleaseAllOf);
     trim_.setSingleShot(true);
     trim_.setInterval(kTrimDelayMs);
     connect(&trim_, &QTimer::timeout, this, [] { malloc_trim(0); });
 }
 
-std::unique_ptr<CalculatorClassFactory> CalculatorClassFactory::Serve(const QDBusConnection& bus,
-                                                                      QString& error) {
+std::unique_ptr<CalculatorClassFactory> CalculatorClassFactory::Serve(const QDBusConnection& bus, QString& error) {
     if (!bus.isConnected()) {
         error = QStringLiteral("no session bus: ") + bus.lastError().message();
         return nullptr;
@@ -40,8 +37,7 @@ std::unique_ptr<CalculatorClassFactory> CalculatorClassFactory::Serve(const QDBu
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     std::unique_ptr<CalculatorClassFactory> factory(new CalculatorClassFactory(bus));
     // The object first: the bus hands over calls that wait for the name as soon as the name is taken.
-    if (!factory->bus_.registerObject(ToQString(kFactoryPath), factory.get(),
-                                      QDBusConnection::ExportScriptableSlots)) {
+    if (!factory->bus_.registerObject(ToQString(kFactoryPath), factory.get(), QDBusConnection::ExportScriptableSlots)) {
         error = QStringLiteral("the object path is taken");
         return nullptr;
     }

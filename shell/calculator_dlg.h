@@ -52,7 +52,8 @@ protected:
 private:
     void ConnectControls();
     void FirstShow();
-    void ButtonClicked(int controlId, bool doubleClick);
+    enum class Click { Single, Double };
+    void ButtonClicked(int controlId, Click click);
     bool Tick();
     void LedActivityStep();
     void HoverStep();

@@ -29,13 +29,9 @@ ClipboardStatus SystemClipboard::SetText(const Text& text) {
     return ClipboardStatus::Ok;
 }
 
-void DesktopOpener::OpenFile(const std::filesystem::path& file, Answer answer) {
-    Open(file, std::move(answer));
-}
+void DesktopOpener::OpenFile(const std::filesystem::path& file, Answer answer) { Open(file, std::move(answer)); }
 
-void DesktopOpener::OpenFolder(const std::filesystem::path& folder, Answer answer) {
-    Open(folder, std::move(answer));
-}
+void DesktopOpener::OpenFolder(const std::filesystem::path& folder, Answer answer) { Open(folder, std::move(answer)); }
 
 // The watcher is a child of this object and owns the process through its connection: when either goes,
 // no answer is given, and an opener still running is left to run.

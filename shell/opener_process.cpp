@@ -25,14 +25,10 @@ constexpr int kSignalBase = 128;
 
 OpenOutcome OutcomeOfExitStatus(int status) {
     switch (status) {
-        case 0:
-            return {OpenOutcome::Result::Opened, 0};
-        case kMissingFile:
-            return {OpenOutcome::Result::NotFound, status};
-        case kNoTool:
-            return {OpenOutcome::Result::NoApplication, status};
-        default:
-            return {OpenOutcome::Result::Failed, status};
+        case 0: return {OpenOutcome::Result::Opened, 0};
+        case kMissingFile: return {OpenOutcome::Result::NotFound, status};
+        case kNoTool: return {OpenOutcome::Result::NoApplication, status};
+        default: return {OpenOutcome::Result::Failed, status};
     }
 }
 
@@ -51,8 +47,7 @@ OpenerProcess::OpenerProcess(const std::string& program, const std::filesystem::
     sigfillset(&all);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     // Nothing it starts may read the terminal the calculator was started from.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

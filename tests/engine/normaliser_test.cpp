@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NormaliseCase{"minus_after_bracket_is_a_sign", u"(-5)", u"(~5)"},
                     NormaliseCase{"minus_after_operator_is_a_sign", u"5*-3", u"5 * ~3"},
                     NormaliseCase{"minus_after_named_operator_is_a_sign", u"2 pow -1", u"2 pow ~1"},
-                    NormaliseCase{"exponent_minus_is_a_sign_without_blanks", u"5-1.602E-19",
-                                  u"5 - 1.602E~19"},
+                    NormaliseCase{"exponent_minus_is_a_sign_without_blanks", u"5-1.602E-19", u"5 - 1.602E~19"},
                     NormaliseCase{"exponent_plus_gets_no_blanks", u"3+1E+5", u"3 + 1E+5"},
                     NormaliseCase{"minus_after_function_is_a_subtraction", u"45 tan -5", u"45 tan - 5"},
                     NormaliseCase{"sign_before_bracket", u"-(2+3)", u"~(2 + 3)"},
@@ -40,17 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                     NormaliseCase{"name_typed_with_a_blank_inside_is_not_spaced", u"3 s in + 1", u"3sin + 1"},
                     NormaliseCase{"named_operator_gets_blanks_on_both_sides", u"2pow3mod2", u"2 pow 3 mod 2"},
                     NormaliseCase{"empty_formula", u"", u""}),
-    [](const testing::TestParamInfo<NormaliseCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NormaliseCase>& row) { return std::string(row.param.name); });
 
 TEST(Normaliser, first_built_in_test_formula_becomes_the_documented_form) {
     const Text typed =
         u"-13+(-17-45tan sqrt epw pw2 2pw lg2 lg10-((33-11-18)sqrt*8)-5pw2)*(-37pow     -1) + 13 epw lg2 "
         u"lg10 "
         u"pw2 2pw gdm sqrt tan ";
-    EXPECT_EQ(
-        NormaliseFormula(ToInternalForms(typed)),
-        u"~13 + (~17 - 45 tan sqrt EPW pw2 2pw lg2 lg10 - ((33 - 11 - 18) sqrt * 8) - 5 pw2) * (~37 pow ~1) "
-        u"+ 13 EPW lg2 lg10 pw2 2pw gdm sqrt tan");
+    EXPECT_EQ(NormaliseFormula(ToInternalForms(typed)),
+              u"~13 + (~17 - 45 tan sqrt EPW pw2 2pw lg2 lg10 - ((33 - 11 - 18) sqrt * 8) - 5 pw2) * (~37 pow ~1) "
+              u"+ 13 EPW lg2 lg10 pw2 2pw gdm sqrt tan");
 }
 
 TEST(Normaliser, normalising_twice_changes_nothing_more) {

@@ -24,13 +24,9 @@ CalculatorOptions InFolder(const fs::path& base) {
     return options;
 }
 
-bool IsLink(const fs::path& path) {
-    return fs::is_symlink(fs::symlink_status(path));
-}
+bool IsLink(const fs::path& path) { return fs::is_symlink(fs::symlink_status(path)); }
 
-bool IsPlainFile(const fs::path& path) {
-    return fs::is_regular_file(fs::symlink_status(path));
-}
+bool IsPlainFile(const fs::path& path) { return fs::is_regular_file(fs::symlink_status(path)); }
 
 // A user's folders may be links to wherever the user keeps them; a file of the calculator's that is a
 // link is replaced by a file of its own, so that saving never writes into whatever the link names.
@@ -195,8 +191,7 @@ ChildRun AsOrdinaryUser(const fs::path& folder, const fs::path& base,
 }
 
 std::string Line(const char* action, const fs::path& path) {
-    return std::string(program_invocation_short_name) + ": " + action + " " + path.native() +
-           ": Permission denied\n";
+    return std::string(program_invocation_short_name) + ": " + action + " " + path.native() + ": Permission denied\n";
 }
 
 class PermissionTest : public ::testing::Test {
@@ -229,7 +224,7 @@ TEST_F(PermissionTest, unwritable_folders_keep_the_old_settings_and_every_failed
         calculator.Click(kSaveLB1);
         calculator.Choose(kCommands, 12);
         calculator.Close(WindowPoint{1, 2}, WindowSize{918, 579});
-        for (const Text& line : calculator.parts().log.lb1.lines()) {
+        for (const Text& line : calculator.lb1Lines().lines()) {
             std::printf("%s\n", ToUtf8(line).c_str());
         }
     });
@@ -238,11 +233,11 @@ TEST_F(PermissionTest, unwritable_folders_keep_the_old_settings_and_every_failed
     EXPECT_EQ(run.out,
               "precision 9\n001:  The 'Save LB1 to File' button was clicked. \n"
               "002:  'Clear Exports Directory' was selected through combo-box 4.\n");
-    EXPECT_EQ(run.err, Line("cannot write", base / "_Exports" / "2026-12-16_10.30.00 Listbox-1-Content.txt") +
-                           Line("cannot delete", base / "_Exports" / "notes-of-the-user.txt") +
-                           Line("cannot write",
-                                base / "_Exports" / "2026-12-16_10.30.00 Executed-User-Calculations.txt") +
-                           Line("cannot write", base / "_Settings" / "Settings.txt"));
+    EXPECT_EQ(run.err,
+              Line("cannot write", base / "_Exports" / "2026-12-16_10.30.00 Listbox-1-Content.txt") +
+                  Line("cannot delete", base / "_Exports" / "notes-of-the-user.txt") +
+                  Line("cannot write", base / "_Exports" / "2026-12-16_10.30.00 Executed-User-Calculations.txt") +
+                  Line("cannot write", base / "_Settings" / "Settings.txt"));
     EXPECT_EQ(ReadBytes(base / "_Settings" / "Settings.txt"), "Precision = 9\r\n");
     EXPECT_EQ(ListFolder(base / "_Exports", u".*"), std::vector<fs::path>{"notes-of-the-user.txt"});
 }
@@ -257,18 +252,17 @@ TEST_F(PermissionTest, an_unreadable_settings_file_is_explained_and_folders_that
     fs::permissions(base / "_Settings" / "Settings.txt", fs::perms::none);
     fs::permissions(base, fs::perms::owner_read | fs::perms::owner_exec);
 
-    const ChildRun run =
-        AsOrdinaryUser(folder_.path(), base, [](Calculator& calculator, HeadlessPlatform& platform) {
-            calculator.ReadSettingsFile();
-            calculator.Tick();
-            for (const Text& box : platform.surface.messageBoxes()) {
-                std::printf("%s\n", ToUtf8(box).c_str());
-            }
-        });
+    const ChildRun run = AsOrdinaryUser(folder_.path(), base, [](Calculator& calculator, HeadlessPlatform& platform) {
+        calculator.ReadSettingsFile();
+        calculator.Tick();
+        for (const Text& box : platform.surface.messageBoxes()) {
+            std::printf("%s\n", ToUtf8(box).c_str());
+        }
+    });
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("The Windows error code was: 13\n"), std::string::npos) << run.out;
-    EXPECT_EQ(run.err, Line("cannot create the folder", base / "_Exports") +
-                           Line("cannot create the folder", base / "_Help"));
+    EXPECT_EQ(run.err,
+              Line("cannot create the folder", base / "_Exports") + Line("cannot create the folder", base / "_Help"));
 }
 
 }  // namespace

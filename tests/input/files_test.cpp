@@ -52,27 +52,61 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SettingsCase{"as_written",
                      "Language = Deutsch\r\nPrecision = 7\r\nStartPosition = 100,200\r\nStartSize = 1009,636\r\n",
-                     u"Deutsch", 7, {100, 200}, {1009, 636}},
+                     u"Deutsch",
+                     7,
+                     {100, 200},
+                     {1009, 636}},
         SettingsCase{"value_trimmed_and_blanks_around_the_comma",
-                     "Language = Deutsch   \nStartPosition = 100, 200\n", u"Deutsch", 3, {100, 200}, {918, 579}},
+                     "Language = Deutsch   \nStartPosition = 100, 200\n",
+                     u"Deutsch",
+                     3,
+                     {100, 200},
+                     {918, 579}},
         SettingsCase{"wrong_case_or_spacing_ignored",
-                     "language = Deutsch\nLanguage=Deutsch\nPRECISION = 5\n", u"English", 3, {0, 0}, {918, 579}},
+                     "language = Deutsch\nLanguage=Deutsch\nPRECISION = 5\n",
+                     u"English",
+                     3,
+                     {0, 0},
+                     {918, 579}},
         SettingsCase{"precision_out_of_range_ignored_and_leading_integer_read",
-                     "Precision = 21\nPrecision = 0\nPrecision = 7abc\n", u"English", 7, {0, 0}, {918, 579}},
+                     "Precision = 21\nPrecision = 0\nPrecision = 7abc\n",
+                     u"English",
+                     7,
+                     {0, 0},
+                     {918, 579}},
         SettingsCase{"later_line_wins", "Precision = 4\nPrecision = 9\n", u"English", 9, {0, 0}, {918, 579}},
         SettingsCase{"position_without_comma_ignored_negative_kept",
-                     "StartPosition = 100\nStartSize = -50,0\n", u"English", 3, {0, 0}, {-50, 0}},
-        SettingsCase{"utf8_with_byte_order_mark", "\xEF\xBB\xBFLanguage = Deutsch\r\nPrecision = 12\r\n",
-                     u"Deutsch", 12, {0, 0}, {918, 579}},
-        SettingsCase{"utf16le_with_byte_order_mark", Utf16LE(u"Language = Deutsch\r\nPrecision = 2\r\n"),
-                     u"Deutsch", 2, {0, 0}, {918, 579}},
+                     "StartPosition = 100\nStartSize = -50,0\n",
+                     u"English",
+                     3,
+                     {0, 0},
+                     {-50, 0}},
+        SettingsCase{"utf8_with_byte_order_mark",
+                     "\xEF\xBB\xBFLanguage = Deutsch\r\nPrecision = 12\r\n",
+                     u"Deutsch",
+                     12,
+                     {0, 0},
+                     {918, 579}},
+        SettingsCase{"utf16le_with_byte_order_mark",
+                     Utf16LE(u"Language = Deutsch\r\nPrecision = 2\r\n"),
+                     u"Deutsch",
+                     2,
+                     {0, 0},
+                     {918, 579}},
         SettingsCase{"binary_garbage_around_a_valid_line",
                      std::string("\x00\x01\xFF\xFE\n", 5) + "Precision = 5\n" + std::string(100000, '\x07') +
                          "\nLanguage = Klingon\n",
-                     u"English", 5, {0, 0}, {918, 579}},
-        SettingsCase{"valid_line_after_a_huge_line", std::string(1000000, 'x') + "\nPrecision = 6", u"English", 6,
-                     {0, 0}, {918, 579}}),
-    [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
+                     u"English",
+                     5,
+                     {0, 0},
+                     {918, 579}},
+        SettingsCase{"valid_line_after_a_huge_line",
+                     std::string(1000000, 'x') + "\nPrecision = 6",
+                     u"English",
+                     6,
+                     {0, 0},
+                     {918, 579}}),
+    [](const ::testing::TestParamInfo<SettingsCase>& row) { return row.param.name; });
 
 TEST(SettingsFile, missing_file_and_directory_report_their_error_numbers) {
     TempFolder folder;
@@ -164,7 +198,9 @@ TEST(Exports, text_files_are_utf16le_with_bom_and_crlf) {
     TempFolder folder;
     const fs::path file = folder.path() / "out.txt";
     ASSERT_EQ(WriteUnicodeTextFile(file, u"a\nä\n"), 0);
-    EXPECT_EQ(ReadBytes(file), std::string("\xFF\xFE" "a\0\r\0\n\0\xE4\0\r\0\n\0", 14));
+    EXPECT_EQ(ReadBytes(file), std::string("\xFF\xFE"
+                                           "a\0\r\0\n\0\xE4\0\r\0\n\0",
+                                           14));
     EXPECT_NE(WriteUnicodeTextFile(folder.path() / "missing" / "out.txt", u"x"), 0);
 }
 
@@ -175,10 +211,10 @@ TEST(Exports, time_stamp_pads_every_field) {
 TEST(Exports, outdated_means_dated_more_than_56_days_back) {
     const CivilDate today{2026, 12, 16, 3};
     const std::vector<std::pair<const char16_t*, bool>> cases = {
-        {u"2020-01-05_x.txt", true},           {u"2026-10-20_09.00.00 Listbox-1-Content.txt", true},
-        {u"2026-10-21_x.txt", false},          {u"2026-12-16_x.txt", false},
-        {u"2020-13-05_x.txt", false},          {u"20-01-05_x.txt", false},
-        {u"notes.txt", false},                 {u"2020-01-32_x.txt", false},
+        {u"2020-01-05_x.txt", true},  {u"2026-10-20_09.00.00 Listbox-1-Content.txt", true},
+        {u"2026-10-21_x.txt", false}, {u"2026-12-16_x.txt", false},
+        {u"2020-13-05_x.txt", false}, {u"20-01-05_x.txt", false},
+        {u"notes.txt", false},        {u"2020-01-32_x.txt", false},
         {u"2020-1a-05_x.txt", false},
     };
     for (const auto& [name, outdated] : cases) {
@@ -197,7 +233,7 @@ TEST_F(FilesTest, start_creates_the_folders_and_offers_the_settings_error_once) 
 }
 
 TEST_F(FilesTest, close_writes_the_executed_calculations_and_the_settings) {
-    Press({k5, kPlus, k3, kEnter, kClearAll, k2, kTimes, k4, kEnter, kPrecPlus});
+    Press({kDigit5, kPlus, kDigit3, kEnter, kClearAll, kDigit2, kTimes, kDigit4, kEnter, kPrecPlus});
     calculator_.Close(WindowPoint{10, 20}, WindowSize{1009, 636});
     const std::vector<fs::path> names = ListFolder(exports(), u".txt");
     ASSERT_EQ(names.size(), 1u);
@@ -209,7 +245,7 @@ TEST_F(FilesTest, close_writes_the_executed_calculations_and_the_settings) {
 }
 
 TEST_F(FilesTest, list_exports_open_the_file_and_notice_it) {
-    Press({k5, kSaveLB1});
+    Press({kDigit5, kSaveLB1});
     const fs::path file = exports() / "2026-12-16_10.30.00 Listbox-1-Content.txt";
     EXPECT_EQ(ReadBytes(file), Utf16LE(u"001:  The '5' button was clicked. \r\n"
                                        u"002:  The 'Save LB1 to File' button was clicked. \r\n"));
@@ -260,16 +296,18 @@ TEST_F(FilesTest, a_manual_in_help_wins_and_the_installed_one_stands_in_for_a_mi
 
 TEST_F(FilesTest, a_manual_that_does_not_open_is_reported_with_the_path_to_open_by_hand) {
     calculator_.Choose(kCommands, 2);
-    EXPECT_EQ(lb1().back(), u"The attempt to open the Help.pdf file was not successful. Please navigate with your file "
-                            u"browser to the " + PathText(installed() / "Help.pdf") +
-                                u" file and open it with your default PDF application.");
+    EXPECT_EQ(lb1().back(),
+              u"The attempt to open the Help.pdf file was not successful. Please navigate with your file "
+              u"browser to the " +
+                  PathText(installed() / "Help.pdf") + u" file and open it with your default PDF application.");
     WriteBytes(help() / "Hilfe.pdf", "%PDF");
     Press({kLanguage});
     calculator_.Choose(kCommands, 3);
     platform_.desktop.Respond(0, {OpenOutcome::Result::NoApplication, 3});
-    EXPECT_EQ(lb1().back(), u"Der Versuch, die Hilfe.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie "
-                            u"mit Ihrem Dateibrowser zur Datei " + PathText(help() / "Hilfe.pdf") +
-                                u" und öffnen Sie sie mit Ihrem Standard-PDF-Editor.");
+    EXPECT_EQ(lb1().back(),
+              u"Der Versuch, die Hilfe.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie "
+              u"mit Ihrem Dateibrowser zur Datei " +
+                  PathText(help() / "Hilfe.pdf") + u" und öffnen Sie sie mit Ihrem Standard-PDF-Editor.");
     EXPECT_EQ(OpenedFiles(), std::vector<fs::path>{help() / "Hilfe.pdf"});
 }
 
@@ -301,8 +339,7 @@ TEST_F(FilesTest, the_desktops_later_answer_reports_a_failed_opening_in_lb1) {
     const Case cases[] = {
         {[&] { Press({kSaveLB1}); },
          {Result::NoApplication, 3},
-         u"The desktop could not open the following file: " + PathText(saved) +
-             u" (no application is set up for it)."},
+         u"The desktop could not open the following file: " + PathText(saved) + u" (no application is set up for it)."},
         {[&] { calculator_.Choose(kCommands, 11); },
          {Result::Failed, 4},
          u"The desktop could not open the following file: " + PathText(calculations) +
@@ -318,7 +355,8 @@ TEST_F(FilesTest, the_desktops_later_answer_reports_a_failed_opening_in_lb1) {
         {[&] { calculator_.Choose(kCommands, 2); },
          {Result::Failed, 137},
          u"The attempt to open the Help.pdf file was not successful. Please navigate with your file browser "
-         u"to the " + PathText(help() / "Help.pdf") + u" file and open it with your default PDF application."},
+         u"to the " +
+             PathText(help() / "Help.pdf") + u" file and open it with your default PDF application."},
         {[&] { calculator_.Choose(kCommands, 9); }, {Result::Opened, 0}, u""},
         {[&] {
              calculator_.Choose(kCommands, 7);

@@ -78,8 +78,7 @@ RunResult AutomationTest::RunClient(const QStringList& arguments) {
 void AutomationTest::KillFloodingClient(int calls) {
     QProcess client;
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    client.start(QCoreApplication::applicationFilePath(),
-                 {QString::fromLatin1(kFloodSwitch), QString::number(calls)});
+    client.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFloodSwitch), QString::number(calls)});
     ASSERT_TRUE(client.waitForStarted(kPatienceMs));
     while (!client.canReadLine() && client.waitForReadyRead(kPatienceMs)) {
     }
@@ -125,8 +124,8 @@ QString AutomationTest::ServerName() const {
 // Addressed to the unique name, never to the service name, which would start a new calculator. The
 // factory's own refusal proves that the calculator's event loop runs; the bus itself answers pings.
 bool AutomationTest::Serves(const QString& uniqueName) {
-    QDBusMessage release = QDBusMessage::createMethodCall(uniqueName, kFactoryPath, kFactoryInterface,
-                                                          QStringLiteral("Release"));
+    QDBusMessage release =
+        QDBusMessage::createMethodCall(uniqueName, kFactoryPath, kFactoryInterface, QStringLiteral("Release"));
     release.setArguments({QVariant::fromValue(QDBusObjectPath(QStringLiteral("/")))});
     return QDBusConnection::sessionBus().call(release, QDBus::Block, kPatienceMs).errorName() ==
            QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
@@ -154,14 +153,10 @@ bool AutomationTest::Ended(pid_t pid) {
     return nameEnd != std::string::npos && text.compare(nameEnd, 3, ") Z") == 0;
 }
 
-bool AutomationTest::WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, kPatienceMs);
-}
+bool AutomationTest::WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kPatienceMs); }
 
 // The termination signals close the window as its close box does.
-void AutomationTest::SendTermination() {
-    kill(serverPid_, SIGTERM);
-}
+void AutomationTest::SendTermination() { kill(serverPid_, SIGTERM); }
 
 std::string AutomationTest::SettingsText() const {
     std::ifstream file(calculatorFolder_ / "_Settings" / "Settings.txt", std::ios::binary);

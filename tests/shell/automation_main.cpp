@@ -120,13 +120,13 @@ int CreateMany(int argc, char** argv, int count) {
 // Calls of wrong paths, types, methods and sizes; prints the answer to each, one line per call.
 int Misuse(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString created = QDBusConnection::sessionBus()
-                                .call(FactoryCall(QStringLiteral("CreateInstance")), QDBus::Block,
-                                      corvala::testing::kPatienceMs)
-                                .arguments()
-                                .value(0)
-                                .value<QDBusObjectPath>()
-                                .path();
+    const QString created =
+        QDBusConnection::sessionBus()
+            .call(FactoryCall(QStringLiteral("CreateInstance")), QDBus::Block, corvala::testing::kPatienceMs)
+            .arguments()
+            .value(0)
+            .value<QDBusObjectPath>()
+            .path();
     QString longPath;
     while (longPath.size() < (1 << 20)) {
         longPath += QStringLiteral("/a");
@@ -154,7 +154,8 @@ int Misuse(int argc, char** argv) {
         onProxy(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll")),
     };
     for (const QDBusMessage& call : calls) {
-        const QDBusMessage answer = QDBusConnection::sessionBus().call(call, QDBus::Block, corvala::testing::kPatienceMs);
+        const QDBusMessage answer =
+            QDBusConnection::sessionBus().call(call, QDBus::Block, corvala::testing::kPatienceMs);
         std::printf("%s\n", answer.type() == QDBusMessage::ErrorMessage ? qPrintable(answer.errorName()) : "reply");
     }
     return 0;

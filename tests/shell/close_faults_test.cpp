@@ -204,10 +204,11 @@ TEST_F(CloseFaultTest, settings_stay_old_or_new_and_whole_and_no_temporary_file_
     last.Signal(SIGTERM);
     last.Reap();
 
-    std::printf("%d kills while closing (close %lld ms, seed %u): old file kept %d, new file %d, "
-                "temporary file left and cleaned at the next start %d\n",
-                kTrials, static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(closing).count()),
-                seed, keptOld, wroteNew, leftTemporaries);
+    std::printf(
+        "%d kills while closing (close %lld ms, seed %u): old file kept %d, new file %d, "
+        "temporary file left and cleaned at the next start %d\n",
+        kTrials, static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(closing).count()), seed,
+        keptOld, wroteNew, leftTemporaries);
     // The kills fell on both sides of the save, or the trials proved nothing.
     EXPECT_GT(keptOld, 0);
     EXPECT_GT(wroteNew, 0);

@@ -70,9 +70,8 @@ TEST_F(OpenerProcessTest, the_exit_status_becomes_the_answer) {
         int status;
     };
     const Case cases[] = {
-        {"exit 0", Result::Opened, 0},         {"exit 1", Result::Failed, 1},
-        {"exit 2", Result::NotFound, 2},       {"exit 3", Result::NoApplication, 3},
-        {"exit 4", Result::Failed, 4},         {"kill -9 $$", Result::Failed, 137},
+        {"exit 0", Result::Opened, 0},        {"exit 1", Result::Failed, 1}, {"exit 2", Result::NotFound, 2},
+        {"exit 3", Result::NoApplication, 3}, {"exit 4", Result::Failed, 4}, {"kill -9 $$", Result::Failed, 137},
     };
     for (const Case& c : cases) {
         OpenerProcess opener(Script("opener", c.body), "/tmp");

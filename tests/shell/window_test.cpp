@@ -4,16 +4,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QWindow>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -31,8 +31,21 @@ namespace corvala::testing {
 namespace {
 
 enum Id {
-    k1 = 1000, k2 = 1002, k3 = 1003, k4 = 1004, k5 = 1005, kOpen = 1012, kClose = 1013, kPlus = 1030,
-    kTimes = 1032, kCopyResult = 1025, kPrecPlus = 1044, kLanguage = 1066, kEnter = 1068, kClearAll = 1085, kSizePlus = 1094,
+    k1 = 1000,
+    k2 = 1002,
+    k3 = 1003,
+    k4 = 1004,
+    k5 = 1005,
+    kOpen = 1012,
+    kClose = 1013,
+    kPlus = 1030,
+    kTimes = 1032,
+    kCopyResult = 1025,
+    kPrecPlus = 1044,
+    kLanguage = 1066,
+    kEnter = 1068,
+    kClearAll = 1085,
+    kSizePlus = 1094,
     kSaveLB1 = 1063,
 };
 
@@ -184,12 +197,13 @@ class FakeOpener {
 public:
     FakeOpener(const std::filesystem::path& folder, int status) : folder_(folder / "opener") {
         std::filesystem::create_directory(folder_);
-        std::ofstream(folder_ / "xdg-open") << "#!/bin/sh\n"
-                                               "printf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.argument\"\n"
-                                               "i=0\n"
-                                               "while [ -e \"$0.hold\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
-                                               "exit "
-                                            << status << "\n";
+        std::ofstream(folder_ / "xdg-open")
+            << "#!/bin/sh\n"
+               "printf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.argument\"\n"
+               "i=0\n"
+               "while [ -e \"$0.hold\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+               "exit "
+            << status << "\n";
         std::filesystem::permissions(folder_ / "xdg-open", std::filesystem::perms::owner_all);
         previousPath_ = std::getenv("PATH");
         setenv("PATH", (folder_.string() + ":" + previousPath_).c_str(), 1);
@@ -222,7 +236,8 @@ TEST_F(WindowTest, a_folder_command_hands_the_folder_to_the_desktops_opener) {
     ChooseCommand(Find<QComboBox>("combo_1061"), 10);
     ASSERT_TRUE(WaitFor([&] { return opener.Ran(); }));
     EXPECT_EQ(opener.Argument(), (folder_ / "_Exports").native());
-    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("'Open Exports Directory' was selected through combo-box 4."));
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
+              QStringLiteral("'Open Exports Directory' was selected through combo-box 4."));
 }
 
 // The window never waits for the opener: it answers clicks while the opener runs, and the opener's
@@ -236,9 +251,9 @@ TEST_F(WindowTest, the_window_goes_on_while_the_opener_runs_and_reports_its_fail
     EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("The '5' button was clicked. "));
     opener.Release();
     ASSERT_TRUE(WaitFor([&] { return LinesOf("list_lb1").last().mid(6).startsWith(kFolderNotOpened); }));
-    EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
-              kFolderNotOpened + QString::fromStdString((folder_ / "_Exports").string()) +
-                  QStringLiteral(" (xdg-open ended with status 4)."));
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), kFolderNotOpened +
+                                                     QString::fromStdString((folder_ / "_Exports").string()) +
+                                                     QStringLiteral(" (xdg-open ended with status 4)."));
 }
 
 TEST_F(WindowTest, a_manual_without_an_application_for_it_is_reported_with_the_manuals_text) {
@@ -301,8 +316,8 @@ TEST_F(WindowTest, clear_all_empties_fields_and_lists_and_keeps_the_command_colo
     EXPECT_EQ(Result(), QString());
     EXPECT_TRUE(LinesOf("list_lb2").isEmpty());
     std::set<QRgb> faces;
-    for (int id : {1066, 1067, 1024, 1023, 1065, 1022, 1095, 1025, 1015, 1063, 1027, 1085, 1021, 1026, 1064, 1086,
-                   1070}) {
+    for (int id :
+         {1066, 1067, 1024, 1023, 1065, 1022, 1095, 1025, 1015, 1063, 1027, 1085, 1021, 1026, 1064, 1086, 1070}) {
         faces.insert(static_cast<CColourButton*>(Button(id))->face().rgb());
     }
     EXPECT_EQ(faces.size(), 17u);
@@ -393,13 +408,11 @@ protected:
 
 TEST_F(InvisibleSizeTest, a_saved_size_too_small_to_see_starts_in_the_original_size_and_is_not_saved_again) {
     EXPECT_EQ(dialog().size(), QSize(918, 579));
-    EXPECT_EQ(
-        LinesOf("list_lb1").value(0).mid(6),
-        QStringLiteral("The saved window size of the application is not plausible and will be corrected."));
+    EXPECT_EQ(LinesOf("list_lb1").value(0).mid(6),
+              QStringLiteral("The saved window size of the application is not plausible and will be corrected."));
     dialog().close();
     EXPECT_NE(SettingsFileText().find("StartSize = 918,579\r\n"), std::string::npos) << SettingsFileText();
 }
 
 }  // namespace
 }  // namespace corvala::testing
-
