@@ -18,11 +18,11 @@ namespace {
 class QuietHost final : public EngineHost {
 public:
     double RegisterValue(TextView) const override { return NoValue; }
-    int ReportCondition(int, const Text&) override { return 1; }
+    int ReportCondition(Condition, const Text&) override { return 1; }
     void AppendToLB2(const Text& line) override { benchmark::DoNotOptimize(line.data()); }
     Text RenderResult(double value) const override { return corvala::RenderResult(value, DisplaySettings{}); }
     Text RenderOperand(const Text& operand) const override { return operand; }
-    Text GeneralMessage(int) const override { return Text(); }
+    Text GeneralMessage(EngineMessage) const override { return Text(); }
     CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }
 };
 
@@ -68,10 +68,10 @@ void BM_CalculatorPasteAndReturn(benchmark::State& state) {
         HeadlessPlatform platform(clock);
         Calculator calculator(platform.platform(), CalculatorOptions{});
         calculator.Start();
-        calculator.KeyDown(86, false);
+        calculator.KeyDown(86, Shift::Released);
         platform.inputField.Paste(formula);
-        calculator.KeyDown(13, false);
-        benchmark::DoNotOptimize(calculator.parts().state.lastResult);
+        calculator.KeyDown(13, Shift::Released);
+        benchmark::DoNotOptimize(calculator.lastResult());
     }
 }
 BENCHMARK(BM_CalculatorPasteAndReturn)->Arg(1)->Arg(2)->Arg(3)->Arg(100)->Arg(30000)->Unit(benchmark::kMicrosecond);
@@ -85,9 +85,9 @@ void BM_LongSession(benchmark::State& state) {
     const Text formula = Text(TestFormula(2));
     for (auto _ : state) {
         platform.inputField.Paste(formula);
-        calculator.KeyDown(13, false);
+        calculator.KeyDown(13, Shift::Released);
     }
-    state.counters["lb2_lines"] = static_cast<double>(calculator.parts().log.lb2.size());
+    state.counters["lb2_lines"] = static_cast<double>(calculator.lb2Lines().size());
 }
 BENCHMARK(BM_LongSession)->Unit(benchmark::kMicrosecond);
 

@@ -45,51 +45,31 @@ Text DeepNesting() {
     return Repeat(u"(", depth) + u"1+1" + Repeat(u")", depth);
 }
 
-Text FactorialChain() {
-    return Fill(u"3", u" fac", u"");
-}
+Text FactorialChain() { return Fill(u"3", u" fac", u""); }
 
-Text AdditionChain() {
-    return Fill(u"", u"1 + ", u"1");
-}
+Text AdditionChain() { return Fill(u"", u"1 + ", u"1"); }
 
 // Each bracket's value is 170!, whose 307 digits every step line and value list writes out.
-Text LargeValues() {
-    return Fill(u"", u"(170 fac) + ", u"1");
-}
+Text LargeValues() { return Fill(u"", u"(170 fac) + ", u"1"); }
 
-Text LongNumber() {
-    return Fill(u"", u"1", u" + 1");
-}
+Text LongNumber() { return Fill(u"", u"1", u" + 1"); }
 
 // Every weekday writes its legend line as well.
-Text Weekdays() {
-    return Fill(u"", u"(24.12.2026 wdy) + ", u"1");
-}
+Text Weekdays() { return Fill(u"", u"(24.12.2026 wdy) + ", u"1"); }
 
 // A sign after every exponent mark.
-Text ExponentSigns() {
-    return Fill(u"1E", u"-E", u" + 1");
-}
+Text ExponentSigns() { return Fill(u"1E", u"-E", u" + 1"); }
 
-Text Signs() {
-    return Fill(u"1 + ", u"-", u"1");
-}
+Text Signs() { return Fill(u"1 + ", u"-", u"1"); }
 
 // Pluses where an operand must start are dropped.
-Text Pluses() {
-    return Fill(u"1 + ", u"+", u"1");
-}
+Text Pluses() { return Fill(u"1 + ", u"+", u"1"); }
 
 // A plus after every exponent mark.
-Text ExponentPluses() {
-    return Fill(u"1E", u"+E", u" + 1");
-}
+Text ExponentPluses() { return Fill(u"1E", u"+E", u" + 1"); }
 
 // Brackets glued to each other: each pair is reported and goes on without a value.
-Text GluedBrackets() {
-    return Fill(u"", u"(1)", u" + 1");
-}
+Text GluedBrackets() { return Fill(u"", u"(1)", u" + 1"); }
 
 }  // namespace
 

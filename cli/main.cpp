@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "corvala_config.h"
 #include "cli/script.h"
 #include "cli/session.h"
+#include "corvala_config.h"
 
 namespace {
 

@@ -79,7 +79,7 @@ bool PlayScriptLine(Session& session, const std::string& rawLine, int lineNumber
         calculator.Click(numbers[0]);
         calculator.DoubleClick(numbers[0]);
     } else if (verb == "key" && numbers.size() == 1 && words.size() == (shift ? 2u : 1u)) {
-        calculator.KeyDown(numbers[0], shift);
+        calculator.KeyDown(numbers[0], shift ? Shift::Held : Shift::Released);
     } else if (verb == "caret" && numbers.size() == 1 && words.size() == 1) {
         session.platform().inputField.SetSelection(numbers[0], numbers[0]);
     } else if (verb == "tick" && numbers.size() <= 1 && words.size() == numbers.size()) {

@@ -35,8 +35,8 @@ Session::Session(const Options& options)
     calculatorOptions.numberBase = options.numberBase;
     calculatorOptions.baseFolder = options.baseFolder;
     calculator_ = std::make_unique<Calculator>(platform_->platform(), calculatorOptions);
-    const LineLog& lb1 = calculator_->parts().log.lb1;
-    const LineLog& lb2 = calculator_->parts().log.lb2;
+    const LineLog& lb1 = calculator_->lb1Lines();
+    const LineLog& lb2 = calculator_->lb2Lines();
     platform_->lb1.appended = [this, &lb1](std::size_t first, std::size_t count) {
         for (std::size_t i = first; i < first + count; ++i) {
             transcript_.push_back(u"LB1 " + lb1.line(i));
@@ -56,26 +56,19 @@ Session::~Session() {
 }
 
 void Session::Paste(const Text& text) {
-    calculator_->KeyDown(kKeyV, false);
+    calculator_->KeyDown(kKeyV, Shift::Released);
     platform_->inputField.Paste(text);
 }
 
 void Session::Type(const Text& text) {
     for (char16_t c : text) {
-        calculator_->KeyDown(KeyCodeOf(c), c >= u'A' && c <= u'Z');
+        calculator_->KeyDown(KeyCodeOf(c), c >= u'A' && c <= u'Z' ? Shift::Held : Shift::Released);
         platform_->inputField.TypeCharacter(c);
     }
 }
 
-Text Session::ResultText() const {
-    const LineLog& lines = calculator_->parts().resultField.lines();
-    if (lines.empty()) {
-        return Text();
-    }
-    const Text& line = lines.line(0);
-    return line.empty() ? line : line.substr(1);
-}
+Text Session::ResultText() const { return calculator_->ResultText(); }
 
-bool Session::EndedInError() const { return calculator_->parts().conditions.parseMode() == ParseMode::Error; }
+bool Session::EndedInError() const { return calculator_->parseMode() == ParseMode::Error; }
 
 }  // namespace corvala::cli

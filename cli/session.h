@@ -24,7 +24,7 @@ public:
     void Paste(const Text& text);
     // For each character its key-down, then the character at the caret.
     void Type(const Text& text);
-    void PressReturn() { calculator_->KeyDown(kKeyReturn, false); }
+    void PressReturn() { calculator_->KeyDown(kKeyReturn, Shift::Released); }
 
     // "LB1 ..." and "LB2 ..." lines, in the order they were appended.
     const std::vector<Text>& transcript() const { return transcript_; }

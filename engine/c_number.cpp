@@ -1,11 +1,11 @@
 #include "engine/c_number.h"
 
+#include <locale.h>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 namespace corvala {
@@ -66,7 +66,5 @@ Text FormatFixed(double value, int places) {
 }
 
 Text FormatInteger(long long value) { return FromAscii(std::to_string(value)); }
-
-Text FormatUnsigned(std::uint64_t value) { return FromAscii(std::to_string(value)); }
 
 }  // namespace corvala

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/text.h"
 
 // Number text that never depends on the process locale: a German desktop must not turn "2.5" into 2
@@ -20,8 +18,7 @@ long long LeadingInteger(TextView text);
 // Infinities and NaN come out as "inf", "-inf" and "nan".
 Text FormatFixed(double value, int places);
 
-// printf("%lli") and printf("%llu").
+// printf("%lli").
 Text FormatInteger(long long value);
-Text FormatUnsigned(std::uint64_t value);
 
 }  // namespace corvala

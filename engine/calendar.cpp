@@ -16,13 +16,9 @@ constexpr long long YearLimit = 1'000'000'000'000;
 constexpr long long DayLimit = 1'000'000'000'000'000;
 
 // For a positive divisor.
-long long FloorDiv(long long a, long long divisor) {
-    return a / divisor - (a % divisor < 0 ? 1 : 0);
-}
+long long FloorDiv(long long a, long long divisor) { return a / divisor - (a % divisor < 0 ? 1 : 0); }
 
-long long FloorMod(long long a, long long divisor) {
-    return a - FloorDiv(a, divisor) * divisor;
-}
+long long FloorMod(long long a, long long divisor) { return a - FloorDiv(a, divisor) * divisor; }
 
 // Months outside 1..12 roll over into neighbouring years (13.2020 is 1.2021), days into neighbouring months.
 long long DayNumber(long long day, long long month, long long year) {
@@ -34,8 +30,7 @@ long long DayNumber(long long day, long long month, long long year) {
     const bool leap = FloorMod(year, 4) == 0;
     // Years divisible by 4 in [0, year), for negative years too.
     const long long leapDaysBefore = FloorDiv(year + 3, 4);
-    return 365 * year + leapDaysBefore + DaysBeforeMonth[monthIndex] + (leap && monthIndex >= 2 ? 1 : 0) +
-           day;
+    return 365 * year + leapDaysBefore + DaysBeforeMonth[monthIndex] + (leap && monthIndex >= 2 ? 1 : 0) + day;
 }
 
 // The next field before the first full stop; the text keeps what follows it.
@@ -64,7 +59,7 @@ long long DaysUntil(const DateFields& date, const CivilDate& today) {
 }
 
 double WeekdayOf(TextView dateText, EngineHost& host) {
-    host.AppendToLB2(host.GeneralMessage(45));
+    host.AppendToLB2(host.GeneralMessage(EngineMessage::WeekdayLegend));
     const CivilDate today = host.Today();
     const long long days = DaysUntil(ParseDate(dateText), today);
     long long weekday = (today.weekday + days % 7) % 7;

@@ -26,8 +26,7 @@ constexpr auto ClassOneNames = [] {
 
 const NameIndex& NamesOfClass(int priorityClass) {
     static const std::array<NameIndex, 4> classes = {NameIndex(ClassOneNames), NameIndex(MulDivOperators),
-                                                     NameIndex(AddSubOperators),
-                                                     NameIndex(OtherTwoArgFunctions)};
+                                                     NameIndex(AddSubOperators), NameIndex(OtherTwoArgFunctions)};
     return classes[static_cast<std::size_t>(priorityClass - 1)];
 }
 
@@ -60,12 +59,10 @@ std::vector<std::pair<std::size_t, std::size_t>> ScanNames(TextView text, const 
     return hits;
 }
 
-Text Placeholder(std::int32_t index) {
-    return u"[" + FormatInteger(index) + u"]";
-}
+Text Placeholder(std::int32_t index) { return u"[" + FormatInteger(index) + u"]"; }
 
 struct CheckFailure {
-    int code;
+    Condition condition;
     Text argument;
 };
 
@@ -79,16 +76,16 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
         closing += c == u')' ? 1 : 0;
         if (!IsValidChar(c)) {
             // A character outside the basic plane is reported whole, not as half a surrogate pair.
-            const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                              text[i + 1] <= 0xDFFF;
-            return CheckFailure{12, Text(text.substr(i, pair ? 2 : 1))};
+            const bool pair =
+                c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            return CheckFailure{Condition::InvalidCharacter, Text(text.substr(i, pair ? 2 : 1))};
         }
         if (closing > opening) {
-            return CheckFailure{8, u""};
+            return CheckFailure{Condition::ClosingBracketFirst, u""};
         }
     }
     if (opening != closing) {
-        return CheckFailure{7, u""};
+        return CheckFailure{Condition::BracketCountsDiffer, u""};
     }
     return std::nullopt;
 }
@@ -131,13 +128,13 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     }
     loopBudget_.Refill();
     if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
-        host_.AppendToLB2(host_.GeneralMessage(38));
-        host_.ReportCondition(failure->code, failure->argument);
+        host_.AppendToLB2(host_.GeneralMessage(EngineMessage::FormulaProcessingError));
+        host_.ReportCondition(failure->condition, failure->argument);
         return {2, false, NoValue};
     }
     ScanBrackets(text);
     const Text rest = ResolveBrackets();
-    host_.ReportCondition(-2, u"");
+    host_.ReportCondition(Condition::ClearErrorFlags, u"");
 
     const std::int32_t before = valueIndex_;
     const Text leftover = Evaluate(rest);
@@ -156,8 +153,8 @@ void FormulaEngine::EvaluateExpression(const Text& expression) {
 }
 
 Text FormulaEngine::Evaluate(Text text) {
-    host_.AppendToLB2(host_.GeneralMessage(41) + text + u"  " + ListExpressions(text) + u" " +
-                      ListValues(text) + u" ");
+    host_.AppendToLB2(host_.GeneralMessage(EngineMessage::CalculatedSubExpression) + text + u"  " +
+                      ListExpressions(text) + u" " + ListValues(text) + u" ");
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
         EvaluateClass(text, priorityClass);
     }
@@ -170,8 +167,7 @@ Text FormulaEngine::Evaluate(Text text) {
 // search from the start of a long text, and a rewrite never creates an occurrence (placeholders hold
 // no name), so it stays valid when shifted with the text.
 void FormulaEngine::EvaluateClass(Text& text, int priorityClass) {
-    const std::vector<std::pair<std::size_t, std::size_t>> hits =
-        ScanNames(text, NamesOfClass(priorityClass));
+    const std::vector<std::pair<std::size_t, std::size_t>> hits = ScanNames(text, NamesOfClass(priorityClass));
     if (hits.empty()) {
         return;
     }
@@ -195,8 +191,7 @@ void FormulaEngine::EvaluateClass(Text& text, int priorityClass) {
         }
         for (std::size_t& f : floor) {
             if (f > rewrite->start) {
-                f = f >= rewrite->end ? f - (rewrite->end - rewrite->start) + rewrite->length
-                                      : rewrite->start;
+                f = f >= rewrite->end ? f - (rewrite->end - rewrite->start) + rewrite->length : rewrite->start;
             }
         }
     }
@@ -219,8 +214,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(Text& text, std:
                       host_.RenderResult(value));
 
     const std::size_t length = operand.text.size() + 1;
-    if (at < length || text[at - 1] != u' ' ||
-        text.compare(at - length, operand.text.size(), operand.text) != 0) {
+    if (at < length || text[at - 1] != u' ' || text.compare(at - length, operand.text.size(), operand.text) != 0) {
         return std::nullopt;
     }
     const std::size_t start = at - length;
@@ -279,14 +273,14 @@ Operand FormulaEngine::ReadOperand(TextView text) {
         const std::optional<double> value = PlaceholderValue(text);
         if (!value) {
             // A number or value glued to another one ("2[1]", "[1][2]") has no value of its own.
-            host_.ReportCondition(14, operand.text);
+            host_.ReportCondition(Condition::UnconvertibleOperand, operand.text);
         }
         operand.value = value.value_or(NoValue);
         return operand;
     }
     operand.value = NamedValue(text, host_);
     if (operand.value == NoValue) {
-        operand.value = OperandToDouble(text, true, host_);
+        operand.value = OperandToDouble(text, Reporting::Report, host_);
     }
     return operand;
 }
@@ -333,8 +327,7 @@ Text FormulaEngine::ListExpressions(TextView text) const {
     Text out;
     for (std::size_t open = text.find(u'['); open != TextView::npos;) {
         const std::size_t close = text.find(u']', open);
-        const Text placeholder(close == TextView::npos ? text.substr(open)
-                                                       : text.substr(open, close - open + 1));
+        const Text placeholder(close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1));
         const auto expression = expressionMap_.find(placeholder);
         out += u"Expression " + placeholder + u" = " +
                (expression == expressionMap_.end() ? Text() : expression->second) + u" ";
@@ -351,8 +344,7 @@ Text FormulaEngine::ListValues(TextView text) const {
             close == TextView::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
         const long long index = LeadingInteger(digits);
         double value = 0.0;
-        if (index >= std::numeric_limits<std::int32_t>::min() &&
-            index <= std::numeric_limits<std::int32_t>::max()) {
+        if (index >= std::numeric_limits<std::int32_t>::min() && index <= std::numeric_limits<std::int32_t>::max()) {
             const auto entry = valueTable_.find(static_cast<std::int32_t>(index));
             value = entry == valueTable_.end() ? 0.0 : entry->second.value;
         }
@@ -385,8 +377,8 @@ int FormulaEngine::ScanBrackets(const Text& formula) {
             open.pop_back();
             BracketInfo& info = bracketMap_[k];
             info.end = static_cast<int>(i);
-            info.text = scanned.substr(static_cast<std::size_t>(info.start),
-                                       i - static_cast<std::size_t>(info.start) + 1);
+            info.text =
+                scanned.substr(static_cast<std::size_t>(info.start), i - static_cast<std::size_t>(info.start) + 1);
             settle(k);
         }
     }
@@ -458,7 +450,7 @@ void FormulaEngine::RejectGluedValues(const Text& leftover) {
         const std::size_t end = std::min(leftover.find_first_of(u" ()\t\n\v\f\r", start), leftover.size());
         const TextView word = TextView(leftover).substr(start, end - start);
         if (Contains(word, u'[') && !PlaceholderValue(word)) {
-            host_.ReportCondition(14, Text(word));
+            host_.ReportCondition(Condition::UnconvertibleOperand, Text(word));
             NewValue({NoValue, leftover, u"", u""});
             return;
         }

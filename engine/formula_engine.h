@@ -49,7 +49,7 @@ struct FormulaOutcome {
 // placeholder "[n]" into ValueTable, so values keep full precision while the text shrinks. The tables
 // persist from formula to formula until Reset; every step is written to LB2 through the host.
 class FormulaEngine {
-  public:
+public:
     explicit FormulaEngine(EngineHost& host);
     FormulaEngine(const FormulaEngine&) = delete;
     FormulaEngine& operator=(const FormulaEngine&) = delete;
@@ -85,7 +85,7 @@ class FormulaEngine {
     // ValueTable[ValueIndex]; 0.0 before the first value.
     double CurrentValue() const;
 
-  private:
+private:
     struct Rewrite {
         std::size_t start;
         std::size_t end;

@@ -15,13 +15,9 @@ namespace {
 constexpr double DegreeFactor = 0.017453292519444445;
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-double ToDouble(std::int64_t n) {
-    return static_cast<double>(n);
-}
+double ToDouble(std::int64_t n) { return static_cast<double>(n); }
 
-double BitwiseNot(double x) {
-    return ToDouble(~Trunc64(x));
-}
+double BitwiseNot(double x) { return ToDouble(~Trunc64(x)); }
 
 double TwosComplement(double x) {
     // Unsigned, so that the increment cannot overflow.
@@ -53,9 +49,7 @@ double Factorial(double x) {
 }
 
 // n (n + 1) / 2, the sum 1 + ... + n; for negative n the sum -1 + ... + (n + 1) mirrored. Needs |n| <= 2^31.
-std::int64_t Triangle(std::int64_t n) {
-    return n * (n + 1) / 2;
-}
+std::int64_t Triangle(std::int64_t n) { return n * (n + 1) / 2; }
 
 double RangeSum(std::int64_t i, std::int64_t j, LoopBudget& budget) {
     constexpr std::int64_t ExactTermLimit = std::int64_t{1} << 31;

@@ -60,8 +60,7 @@ bool StartsWithRadixPrefix(TextView text) {
     if (text[0] == u'b' || text[0] == u'h' || text[0] == u'x') {
         return true;
     }
-    return text.size() >= 3 &&
-           (text.starts_with(u"0b") || text.starts_with(u"0h") || text.starts_with(u"0x"));
+    return text.size() >= 3 && (text.starts_with(u"0b") || text.starts_with(u"0h") || text.starts_with(u"0x"));
 }
 
 // Value of a text that starts with b, h, x, 0b, 0h or 0x.
@@ -85,9 +84,9 @@ double RadixNumber(TextView text, bool reportErrors, EngineHost& host) {
     }
     if (reportErrors) {
         if (digits.fault == DigitFault::InvalidDigit) {
-            host.ReportCondition(12, Text(1, digits.invalidDigit));
+            host.ReportCondition(Condition::InvalidCharacter, Text(1, digits.invalidDigit));
         } else {
-            host.ReportCondition(14, Text(text));
+            host.ReportCondition(Condition::UnconvertibleOperand, Text(text));
         }
     }
     return NoValue;
@@ -147,7 +146,8 @@ double NamedValue(TextView text, const EngineHost& host) {
     return NoValue;
 }
 
-double OperandToDouble(TextView text, bool reportErrors, EngineHost& host) {
+double OperandToDouble(TextView text, Reporting reporting, EngineHost& host) {
+    const bool reportErrors = reporting == Reporting::Report;
     Text cleaned(text);
     ReplaceAll(cleaned, u",", u".");
     ReplaceAll(cleaned, u"~", u"-");
@@ -161,7 +161,7 @@ double OperandToDouble(TextView text, bool reportErrors, EngineHost& host) {
     for (char16_t c : operand) {
         if (!IsOperandChar(c)) {
             if (reportErrors) {
-                host.ReportCondition(12, Text(1, c));
+                host.ReportCondition(Condition::InvalidCharacter, Text(1, c));
             }
             return NoValue;
         }

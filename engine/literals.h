@@ -38,8 +38,8 @@ double NamedValue(TextView text, const EngineHost& host);
 
 // The operand's value, or NoValue after an invalid character (condition 12), an unusable hexadecimal
 // or binary number (12 for a wrong digit, 14 for no digits or more than 64 bits); conditions are
-// reported only when reportErrors is set. A sign before a hexadecimal or binary number applies.
-double OperandToDouble(TextView text, bool reportErrors, EngineHost& host);
+// reported only with Reporting::Report. A sign before a hexadecimal or binary number applies.
+double OperandToDouble(TextView text, Reporting reporting, EngineHost& host);
 
 // "0b101" or "101" to "0x5".
 DigitResult<Text> BinaryToHex(TextView binary);

@@ -9,7 +9,7 @@ namespace corvala {
 // million additions take about 15 ms, well within what a window may spend on one event. A sum that no
 // longer fits takes the closed form instead.
 class LoopBudget {
-  public:
+public:
     static constexpr std::uint64_t kStepsPerEvaluation = 10'000'000;
 
     // Takes the steps when that many remain, else takes nothing and returns false.
@@ -23,7 +23,7 @@ class LoopBudget {
     void Refill() { remaining_ = kStepsPerEvaluation; }
     std::uint64_t remaining() const { return remaining_; }
 
-  private:
+private:
     std::uint64_t remaining_ = kStepsPerEvaluation;
 };
 

@@ -6,9 +6,11 @@ namespace corvala {
 
 namespace {
 
+enum class Blanks { Before, Around };
+
 // Which names occur is decided on the formula as typed, found in one pass rather than one search of
 // the whole formula per name.
-void SpaceNames(Text& work, TextView original, const NameIndex& index, bool spaceAfter) {
+void SpaceNames(Text& work, TextView original, const NameIndex& index, Blanks blanks) {
     const std::vector<bool> present = NamesPresent(original, index);
     for (std::size_t k = 0; k < index.names().size(); ++k) {
         if (!present[k]) {
@@ -16,7 +18,7 @@ void SpaceNames(Text& work, TextView original, const NameIndex& index, bool spac
         }
         const TextView name = index.names()[k];
         Text spaced = u" " + Text(name);
-        if (spaceAfter) {
+        if (blanks == Blanks::Around) {
             spaced.push_back(u' ');
         }
         ReplaceAll(work, name, spaced);
@@ -103,9 +105,9 @@ Text NormaliseFormula(TextView formula) {
     static const NameIndex oneArgFunctions(OneArgFunctions);
     static const NameIndex conversions(Conversions);
     static const NameIndex otherTwoArgFunctions(OtherTwoArgFunctions);
-    SpaceNames(work, formula, oneArgFunctions, false);
-    SpaceNames(work, formula, conversions, false);
-    SpaceNames(work, formula, otherTwoArgFunctions, true);
+    SpaceNames(work, formula, oneArgFunctions, Blanks::Before);
+    SpaceNames(work, formula, conversions, Blanks::Before);
+    SpaceNames(work, formula, otherTwoArgFunctions, Blanks::Around);
     for (TextView op : ArithmeticOperators) {
         SpaceOperator(work, op[0]);
     }

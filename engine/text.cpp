@@ -88,8 +88,7 @@ std::string ToUtf8(TextView text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
@@ -145,6 +144,10 @@ void ReplaceAll(Text& text, TextView from, TextView to) {
     }
     out.append(text, start, Text::npos);
     text = std::move(out);
+}
+
+bool ConsistsOf(TextView text, TextView allowed) {
+    return std::all_of(text.begin(), text.end(), [allowed](char16_t c) { return Contains(allowed, c); });
 }
 
 Text LastWord(TextView text) {

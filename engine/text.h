@@ -22,6 +22,8 @@ TextView Trim(TextView text);
 
 bool Contains(TextView text, TextView part);
 bool Contains(TextView text, char16_t c);
+// Every character of text is one of allowed (an empty text is).
+bool ConsistsOf(TextView text, TextView allowed);
 
 // Replaces every occurrence from left to right; an empty pattern leaves the text alone.
 void ReplaceAll(Text& text, TextView from, TextView to);

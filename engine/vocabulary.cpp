@@ -43,9 +43,7 @@ NameIndex::NameIndex(std::span<const TextView> names) : names_(names) {
     }
 }
 
-const std::vector<std::size_t>& NameIndex::StartingWith(char16_t c) const {
-    return c < 128 ? byFirstChar_[c] : none_;
-}
+const std::vector<std::size_t>& NameIndex::StartingWith(char16_t c) const { return c < 128 ? byFirstChar_[c] : none_; }
 
 std::vector<bool> NamesPresent(TextView text, const NameIndex& index) {
     std::vector<bool> present(index.names().size(), false);
@@ -59,13 +57,9 @@ std::vector<bool> NamesPresent(TextView text, const NameIndex& index) {
     return present;
 }
 
-const Text& ValidChars() {
-    return TheValidCharSet().chars;
-}
+const Text& ValidChars() { return TheValidCharSet().chars; }
 
-bool IsValidChar(char16_t c) {
-    return c < 128 && TheValidCharSet().ascii.test(c);
-}
+bool IsValidChar(char16_t c) { return c < 128 && TheValidCharSet().ascii.test(c); }
 
 int PriorityClass(TextView name) {
     if (IsMemberOf(OneArgFunctions, name) || IsMemberOf(Conversions, name)) {

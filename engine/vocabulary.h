@@ -41,19 +41,16 @@ inline constexpr std::array<TextView, 9> AliasInternalNames = {u"aSIH", u"aCOH",
                                                                u"aTAN", u"ibmi", u"EPW",  u"xor"};
 
 // Paired by index; only the input field's editing commands use them.
-inline constexpr std::array<TextView, 7> LowerCaseNames = {u"and", u"or",  u"xOR", u"bmi",
-                                                           u"mag", u"not", u"2cm"};
-inline constexpr std::array<TextView, 7> UpperCaseNames = {u"AND", u"OR",  u"XOR", u"BMI",
-                                                           u"MAG", u"NOT", u"2CM"};
+inline constexpr std::array<TextView, 7> LowerCaseNames = {u"and", u"or", u"xOR", u"bmi", u"mag", u"not", u"2cm"};
+inline constexpr std::array<TextView, 7> UpperCaseNames = {u"AND", u"OR", u"XOR", u"BMI", u"MAG", u"NOT", u"2CM"};
 
 // Pi, the twelve registers, then the constant tokens of the Constants list. The doubled E of two
 // tokens is part of the token: they are matched whole, never parsed.
 inline constexpr std::array<TextView, 29> NamedValueTokens = {
-    u"Pi",         u"rca1",      u"rca2",     u"rca3",       u"rca4",     u"rca5",
-    u"rca6",       u"rcl1",      u"rcl2",     u"rcl3",       u"rcl4",     u"rcl5",
-    u"rcl6",       u"2.718E0",   u"6.022E23", u"1.380E-23",  u"9.812E0",  u"5.972E24",
-    u"8.854E-12",  u"1.602E-19", u"9.648E4",  u"2.997E8",    u"1.256E-6", u"9.108E-31",
-    u"1.674EE-27", u"1.672E-27", u"8.314E0",  u"6.674EE-11", u"6.626E-34"};
+    u"Pi",         u"rca1",      u"rca2",      u"rca3",       u"rca4",     u"rca5",    u"rca6",     u"rcl1",
+    u"rcl2",       u"rcl3",      u"rcl4",      u"rcl5",       u"rcl6",     u"2.718E0", u"6.022E23", u"1.380E-23",
+    u"9.812E0",    u"5.972E24",  u"8.854E-12", u"1.602E-19",  u"9.648E4",  u"2.997E8", u"1.256E-6", u"9.108E-31",
+    u"1.674EE-27", u"1.672E-27", u"8.314E0",   u"6.674EE-11", u"6.626E-34"};
 
 inline constexpr TextView NumberChars = u"-1234567890.,EbhxABCDEFabcdef";
 inline constexpr TextView OperandChars = u"~-1234567890.,EbhxABCDEFabcdef _";
@@ -76,14 +73,14 @@ bool IsMemberOf(const std::array<TextView, N>& table, TextView name) {
 // The names of a table indexed by their first character (every name starts with an ASCII character),
 // so that one pass over a text finds all of them.
 class NameIndex {
-  public:
+public:
     explicit NameIndex(std::span<const TextView> names);
 
     std::span<const TextView> names() const { return names_; }
     // Indices into names() of the names that begin with c, in table order.
     const std::vector<std::size_t>& StartingWith(char16_t c) const;
 
-  private:
+private:
     std::span<const TextView> names_;
     std::array<std::vector<std::size_t>, 128> byFirstChar_;
     std::vector<std::size_t> none_;

@@ -100,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.calculator().Click(corvala::control::kSaveLB2);
     const std::filesystem::path lb2 = LastOpened(session, 1);
     const Text formula = session.platform().inputField.text();
-    const Text block =
-        formula.empty() ? Text() : u"Formula, which was input by the User: \n" + formula + u"\n\n";
+    const Text block = formula.empty() ? Text() : u"Formula, which was input by the User: \n" + formula + u"\n\n";
     Require(ReadUnicodeTextFile(lb2) == WithCrLf(block + ListContent(session.transcript(), u'2')),
             "the LB2 export holds the formula and every line of LB2");
     return 0;

@@ -8,8 +8,7 @@
 #include "cli/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const corvala::Text formula =
-        corvala::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    const corvala::Text formula = corvala::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
     // The terminal refuses what the input field could not hold.
     if (formula.size() > static_cast<std::size_t>(corvala::InputField::kMaxUserLength)) {
         return 0;

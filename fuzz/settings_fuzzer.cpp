@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     corvala::UserSettings read;
     Require(!corvala::ReadSettings(given, read), "an existing file can be read");
-    Require(read.languageName == u"English" || read.languageName == u"Deutsch",
-            "language is English or Deutsch");
+    Require(read.languageName == u"English" || read.languageName == u"Deutsch", "language is English or Deutsch");
     Require(read.precision >= 1 && read.precision <= 20, "precision lies in 1..20");
 
     Require(corvala::WriteSettings(rewritten, read) == 0, "the settings can be written");

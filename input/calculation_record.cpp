@@ -22,21 +22,22 @@ void CalculationRecord::RecordCalculation(double value) {
     if (!recordArmed_) {
         return;
     }
-    const Text formula = field_.Read(false);
+    const Text formula = field_.Read(FieldAccess::NameForms::Display);
     const int slot = registers_.StoreAutomatic(value);
     appearance_.UpdateTooltip(control::kFirstAutomaticRecall + slot - 1, ValueNote(value, formula));
     ++historyCount_;
     historyIndex_ = historyCount_;
-    calculationHistory_[historyCount_] = field_.Read(false);
+    calculationHistory_[historyCount_] = field_.Read(FieldAccess::NameForms::Display);
     field_.MoveCaretToEnd();
 }
 
 void CalculationRecord::AppendExecutedCalculation(const Text& resultText) {
-    executedCalculations_.push_back({field_.Read(false), resultText});
+    executedCalculations_.push_back({field_.Read(FieldAccess::NameForms::Display), resultText});
 }
 
-int CalculationRecord::StepCalculationHistory(bool forward) {
-    historyIndex_ = forward ? std::min(historyIndex_ + 1, historyCount_) : std::max(historyIndex_ - 1, 0);
+int CalculationRecord::StepCalculationHistory(HistoryDirection direction) {
+    historyIndex_ = direction == HistoryDirection::Forward ? std::min(historyIndex_ + 1, historyCount_)
+                                                           : std::max(historyIndex_ - 1, 0);
     field_.Write(calculationHistory_[historyIndex_]);
     return historyIndex_;
 }

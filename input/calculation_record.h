@@ -12,6 +12,9 @@
 
 namespace corvala {
 
+// Shift+TAB goes forward through the history, TAB back.
+enum class HistoryDirection { Back, Forward };
+
 struct ExecutedCalculation {
     Text formula;
     Text result;
@@ -31,14 +34,13 @@ public:
 
     void RecordCalculation(double value);
     void AppendExecutedCalculation(const Text& resultText);
-    // Forward is Shift+TAB; returns the history number now shown.
-    int StepCalculationHistory(bool forward);
+    // Returns the history number now shown.
+    int StepCalculationHistory(HistoryDirection direction);
     // "Clear All": only entry 0, the empty formula, is left. The executed calculations stay.
     void ClearHistory();
 
     int historyCount() const { return historyCount_; }
     int historyIndex() const { return historyIndex_; }
-    const std::map<int, Text>& calculationHistory() const { return calculationHistory_; }
     const std::vector<ExecutedCalculation>& executedCalculations() const { return executedCalculations_; }
 
 private:

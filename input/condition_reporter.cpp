@@ -2,15 +2,23 @@
 
 namespace corvala {
 
-int ConditionReporter::Report(int code, const Text& argument) {
-    if (code == kClearErrorFlags) {
-        for (size_t c = 6; c <= 14; ++c) {
-            conditionFlags_[c] = 0;
+namespace {
+
+constexpr int kFirstError = ConditionNumber(Condition::BracketCountsDiffer);
+constexpr int kLastCondition = ConditionNumber(Condition::UnconvertibleOperand);
+
+}  // namespace
+
+int ConditionReporter::Report(Condition condition, const Text& argument) {
+    if (condition == Condition::ClearErrorFlags) {
+        for (int c = kFirstError - 1; c <= kLastCondition; ++c) {
+            conditionFlags_[static_cast<size_t>(c)] = 0;
         }
         appearance_.SetLedColour(kLedBlue);
         return 1;
     }
-    if (code < 0 || code > 14) {
+    const int code = ConditionNumber(condition);
+    if (code < 0 || code > kLastCondition) {
         return parseMode_ == ParseMode::Error ? 2 : 1;
     }
     conditionFlags_[static_cast<size_t>(code)] = 1;
@@ -21,17 +29,17 @@ int ConditionReporter::Report(int code, const Text& argument) {
         return 2;
     }
     int highest = 0;
-    for (int c = 0; c <= 14; ++c) {
+    for (int c = 0; c <= kLastCondition; ++c) {
         if (conditionFlags_[static_cast<size_t>(c)] != 0) {
             highest = c;
         }
     }
-    if (highest >= 7) {
+    if (highest >= kFirstError) {
         if (announcedLevel_ < 2) {
-            log_.AppendToLB1(catalogue_.General(19));
+            log_.AppendToLB1(catalogue_.General(Message::CalculationImpossible));
             Text explanation = catalogue_.Condition(highest);
-            if (highest == 12) {
-                explanation += catalogue_.General(20);
+            if (highest == ConditionNumber(Condition::InvalidCharacter)) {
+                explanation += catalogue_.General(Message::InvalidCharacterWas);
                 explanation += lastConditionArgument_;
             }
             log_.AppendToLB1(explanation);
@@ -42,7 +50,7 @@ int ConditionReporter::Report(int code, const Text& argument) {
         return 2;
     }
     if (announcedLevel_ == 0) {
-        Text line = catalogue_.General(21);
+        Text line = catalogue_.General(Message::FormulaParsingActivated);
         line += u' ';
         line += catalogue_.Condition(highest);
         log_.AppendToLB1(line);

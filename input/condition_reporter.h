@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/condition.h"
 #include "engine/text.h"
 #include "input/appearance.h"
 #include "results/catalogue.h"
@@ -11,24 +12,22 @@ namespace corvala {
 
 enum class ParseMode { Incremental = 0, FormulaParsing = 1, Error = 2 };
 
-// The one place where reasons to leave the incremental mode (codes 0..6) and formula errors (7..14)
-// are collected. It explains the first of each in LB1 and shows the mode on the LED.
+// The one place where reasons to leave the incremental mode and formula errors are collected. It
+// explains the first of each in LB1 and shows the mode on the LED.
 class ConditionReporter {
 public:
-    static constexpr int kClearErrorFlags = -2;
-
     ConditionReporter(MessageLog& log, const Catalogue& catalogue, Appearance& appearance)
         : log_(log), catalogue_(catalogue), appearance_(appearance) {}
 
     // Returns the resulting mode as a number: 1 for formula parsing, 2 for error.
-    int Report(int code, const Text& argument);
+    int Report(Condition condition, const Text& argument);
     // The reset's part: flags, mode and what was explained (the LED is the reset's own step).
     void Reset();
 
     ParseMode parseMode() const { return parseMode_; }
-    bool flag(int code) const { return conditionFlags_[static_cast<size_t>(code)] != 0; }
-    int announcedLevel() const { return announcedLevel_; }
-    const Text& lastConditionArgument() const { return lastConditionArgument_; }
+    bool flag(Condition condition) const {
+        return conditionFlags_[static_cast<size_t>(ConditionNumber(condition))] != 0;
+    }
 
 private:
     std::array<int, 16> conditionFlags_{};

@@ -7,40 +7,43 @@
 namespace corvala {
 
 void DisplayCommands::RedisplayResult() {
-    if (p_.state.lastResult) {
-        p_.resultField.Show(p_.RenderResult(*p_.state.lastResult));
+    if (state_.lastResult) {
+        resultField_.Show(RenderResult(*state_.lastResult, display_));
     }
 }
 
-void DisplayCommands::StepPrecision(bool up) {
-    int& precision = p_.display.precision;
+void DisplayCommands::StepPrecision(Step step) {
+    const bool up = step == Step::Up;
+    int& precision = display_.precision;
     if (up ? precision >= kMaxPrecision : precision <= kMinPrecision) {
-        p_.log.AppendToLB1(p_.catalogue.General(up ? 11 : 10));
+        log_.AppendToLB1(catalogue_.General(up ? Message::PrecPlusAtMaximum : Message::PrecMinusAtMinimum));
         precision = up ? kMaxPrecision : kMinPrecision;
     } else {
         precision += up ? 1 : -1;
-        p_.log.AppendToLB1(p_.catalogue.General(up ? 9 : 8) + FormatInteger(precision));
+        log_.AppendToLB1(catalogue_.General(up ? Message::PrecPlusNewPrecision : Message::PrecMinusNewPrecision) +
+                         FormatInteger(precision));
     }
-    p_.appearance.ClickAppearance(ButtonNumberOfId(up ? control::kPrecPlus : control::kPrecMinus));
-    if (p_.display.numberBase == NumberBase::Decimal && !p_.resultField.SelectedLine().empty()) {
+    appearance_.ClickAppearance(ButtonNumberOfId(up ? control::kPrecPlus : control::kPrecMinus));
+    if (display_.numberBase == NumberBase::Decimal && !resultField_.SelectedLine().empty()) {
         RedisplayResult();
     }
 }
 
 void DisplayCommands::CycleNumberBase() {
-    const NumberBase base = NextBase(p_.display.numberBase);
-    p_.display.numberBase = base;
-    p_.appearance.SetNormalColour(ButtonNumberOfId(control::kNumberBase), BaseColour(base));
-    p_.log.AppendToLB1(p_.catalogue.ClickNotice(u"'dec/hex/bin") + p_.catalogue.General(3) + Text(BaseWord(base)) + u".");
-    if (!Trim(p_.resultField.SelectedLine()).empty()) {
+    const NumberBase base = NextBase(display_.numberBase);
+    display_.numberBase = base;
+    appearance_.SetNormalColour(ButtonNumberOfId(control::kNumberBase), BaseColour(base));
+    log_.AppendToLB1(catalogue_.ClickNotice(u"'dec/hex/bin") + catalogue_.General(Message::NewFormat) +
+                     Text(BaseWord(base)) + u".");
+    if (!Trim(resultField_.SelectedLine()).empty()) {
         RedisplayResult();
     }
 }
 
 void DisplayCommands::SetPrecision(int precision) {
-    p_.display.precision = precision;
-    p_.log.AppendToLB1(p_.catalogue.General(7) + FormatInteger(precision) + u".");
-    if (!p_.resultField.SelectedLine().empty() && p_.display.numberBase == NumberBase::Decimal) {
+    display_.precision = precision;
+    log_.AppendToLB1(catalogue_.General(Message::NewPrecision) + FormatInteger(precision) + u".");
+    if (!resultField_.SelectedLine().empty() && display_.numberBase == NumberBase::Decimal) {
         RedisplayResult();
     }
 }

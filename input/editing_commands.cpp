@@ -6,13 +6,14 @@
 
 namespace corvala {
 
-void EditingCommands::RemoveCharacter(TextView logName, bool last) {
-    InteractiveState& s = p_.state;
-    p_.log.AppendClickNotice(logName);
+void EditingCommands::RemoveCharacter(TextView logName, End end) {
+    const bool last = end == End::Last;
+    InteractiveState& s = state_;
+    log_.AppendClickNotice(logName);
     ++s.formulaModeCounter;
-    p_.conditions.Report(1, Text());
+    conditions_.Report(Condition::BackOrDelUsed, Text());
     s.lastFormulaText.clear();
-    const Text lower = ToLower(p_.field.Read(true));
+    const Text lower = ToLower(field_.Read(FieldAccess::NameForms::Internal));
     // While the field still shows what the previous press wrote, continue from that text, whose
     // letter case the lower-casing below would otherwise lose.
     Text text;
@@ -28,51 +29,53 @@ void EditingCommands::RemoveCharacter(TextView logName, bool last) {
         text.erase(last ? text.size() - 1 : 0, 1);
     }
     s.backDelMemory = text;
-    p_.field.Write(text);
+    field_.Write(text);
 }
 
 void EditingCommands::Clear() {
-    p_.log.AppendClickNotice(u"'Clear User Input'");
-    p_.field.field().SetText(Text());
-    p_.resultField.Show(Text());
-    p_.ResetCalculation();
+    log_.AppendClickNotice(u"'Clear User Input'");
+    field_.field().SetText(Text());
+    resultField_.Show(Text());
+    reset_.Run();
 }
 
 void EditingCommands::Format() {
-    p_.log.AppendClickNotice(u"'Format User Input'");
-    p_.field.Write(NormaliseFormula(p_.field.Read(true)));
+    log_.AppendClickNotice(u"'Format User Input'");
+    field_.Write(NormaliseFormula(field_.Read(FieldAccess::NameForms::Internal)));
 }
 
-void EditingCommands::ChangeFontSize(bool larger) {
-    int& step = p_.resultField.inputFontSize;
+void EditingCommands::ChangeFontSize(Step direction) {
+    const bool larger = direction == Step::Up;
+    int& step = resultField_.inputFontSize;
     Text message;
     if (larger && step >= 7) {
-        message = p_.catalogue.General(5);
+        message = catalogue_.General(Message::MaximumFontSize);
     } else if (!larger && step <= 3) {
-        message = p_.catalogue.General(6);
+        message = catalogue_.General(Message::MinimumFontSize);
     } else {
         step += larger ? 1 : -1;
-        message = p_.catalogue.General(4) + FormatInteger(step) + u".";
+        message = catalogue_.General(Message::NewFontSize) + FormatInteger(step) + u".";
     }
-    p_.log.AppendToLB1(p_.catalogue.ClickNotice(larger ? u"'font+'" : u"'font-'") + message);
-    p_.platform.surface.SetInputFontStep(step);
-    p_.field.Write(NormaliseFormula(p_.field.Read(true)));
+    log_.AppendToLB1(catalogue_.ClickNotice(larger ? u"'font+'" : u"'font-'") + message);
+    surface_.SetInputFontStep(step);
+    field_.Write(NormaliseFormula(field_.Read(FieldAccess::NameForms::Internal)));
 }
 
 void EditingCommands::ToggleScrollbar() {
-    p_.log.AppendClickNotice(u"'bar'");
-    p_.resultField.forcedScrollbar = !p_.resultField.forcedScrollbar;
-    p_.resultField.UpdateScrollExtent(p_.resultField.SelectedLine().size());
+    log_.AppendClickNotice(u"'bar'");
+    resultField_.forcedScrollbar = !resultField_.forcedScrollbar;
+    resultField_.UpdateScrollExtent(resultField_.SelectedLine().size());
 }
 
 void EditingCommands::CopyFormula() {
-    p_.log.AppendClickNotice(u"'Copy Formula to Clip-board'");
-    p_.CopyToClipboard(p_.field.Read(true));
+    log_.AppendClickNotice(u"'Copy Formula to Clip-board'");
+    clipboard_.Copy(field_.Read(FieldAccess::NameForms::Internal));
 }
 
 void EditingCommands::CopyResult() {
-    p_.log.AppendToLB1(p_.catalogue.General(0) + p_.catalogue.General(2) + p_.catalogue.General(1));
-    p_.CopyToClipboard(Text(Trim(p_.resultField.SelectedLine())));
+    log_.AppendToLB1(catalogue_.General(Message::ClickNoticeStart) + catalogue_.General(Message::IntoClipboard) +
+                     catalogue_.General(Message::ClickNoticeEnd));
+    clipboard_.Copy(Text(Trim(resultField_.SelectedLine())));
 }
 
 }  // namespace corvala

@@ -6,9 +6,9 @@
 
 namespace corvala {
 
-Text FieldAccess::Read(bool convertNames) const {
+Text FieldAccess::Read(NameForms forms) const {
     Text text = field_.text();
-    return convertNames ? ToInternalForms(text) : text;
+    return forms == NameForms::Internal ? ToInternalForms(text) : text;
 }
 
 void FieldAccess::Write(const Text& text, int caret) {

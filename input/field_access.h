@@ -9,11 +9,13 @@ namespace corvala {
 // ("asin", "XOR", "-"), the engine works with internal ones ("aSIN", "xor", "~").
 class FieldAccess {
 public:
+    enum class NameForms { Display, Internal };
+
     static constexpr int kCaretAtEnd = -1;
 
     explicit FieldAccess(InputField& field) : field_(field) {}
 
-    Text Read(bool convertNames) const;
+    Text Read(NameForms forms) const;
     // Shows the text in display forms, focuses the field and puts the caret at the position.
     void Write(const Text& text, int caret = kCaretAtEnd);
     // Caret to the end and scrolled into view, the text left alone.

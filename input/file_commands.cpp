@@ -5,6 +5,7 @@
 #include "engine/c_number.h"
 #include "input/result_field.h"
 #include "results/exports.h"
+#include "results/file_failure.h"
 
 namespace corvala {
 
@@ -31,115 +32,149 @@ Text WithPath(Text message, const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
-    std::filesystem::path path =
-        p_.folders.exports / (ToUtf8(ExportTimestamp(p_.platform.clock.Now())) + ToUtf8(fileName));
-    if (WriteUnicodeTextFile(path, content) != 0) {
+    std::filesystem::path path = folders_.exports / (ToUtf8(ExportTimestamp(clock_.Now())) + ToUtf8(fileName));
+    if (const int error = WriteUnicodeTextFile(path, content)) {
+        ReportFileFailure("cannot write", path, error);
         return std::nullopt;
     }
     return path;
 }
 
-void FileCommands::ExportListBox(bool lb1) {
-    p_.log.AppendClickNotice(lb1 ? u"'Save LB1 to File'" : u"'Save-LB2-to-File'");
+void FileCommands::ExportListBox(LogList list) {
+    const bool lb1 = list == LogList::LB1;
+    log_.AppendClickNotice(lb1 ? u"'Save LB1 to File'" : u"'Save-LB2-to-File'");
     Text content;
     if (!lb1) {
-        const Text formula = p_.field.Read(false);
+        const Text formula = field_.Read(FieldAccess::NameForms::Display);
         if (!formula.empty()) {
             content = u"Formula, which was input by the User: \n" + formula + u"\n\n";
         }
     }
-    content += AllLines(lb1 ? p_.log.lb1 : p_.log.lb2);
+    content += AllLines(lb1 ? log_.lb1 : log_.lb2);
     const auto path = WriteExport(lb1 ? u" Listbox-1-Content.txt" : u" Listbox-2-Content.txt", content);
     if (!path) {
         return;
     }
-    p_.platform.desktop.OpenFile(*path);
-    const Text notice = p_.catalogue.General(40) + PathText(*path);
+    OpenSaved(*path);
+    const Text notice = catalogue_.General(Message::FileCreated) + PathText(*path);
     if (lb1) {
-        p_.log.AppendToLB1(notice);
+        log_.AppendToLB1(notice);
     } else {
-        p_.log.AppendToLB2(notice);
+        log_.AppendToLB2(notice);
     }
 }
 
 void FileCommands::ExportAll() {
-    p_.log.AppendClickNotice(u"'Save All'");
+    log_.AppendClickNotice(u"'Save All'");
     Text content;
-    const Text formula = p_.field.Read(false);
+    const Text formula = field_.Read(FieldAccess::NameForms::Display);
     if (!formula.empty()) {
         content = u"Formula, which was input by the User: \n" + formula + u"\n\n";
     }
-    content += u"The result was:\n" + p_.resultField.SelectedLine() + u"\n\n";
-    content += u"Content of the right Listbox: \n" + AllLines(p_.log.lb2);
-    content += u"\nContent of the left Listbox:\n" + AllLines(p_.log.lb1);
+    content += u"The result was:\n" + resultField_.SelectedLine() + u"\n\n";
+    content += u"Content of the right Listbox: \n" + AllLines(log_.lb2);
+    content += u"\nContent of the left Listbox:\n" + AllLines(log_.lb1);
     const auto path = WriteExport(u" Listbox-All-Content.txt", content);
     if (!path) {
         return;
     }
-    p_.platform.desktop.OpenFile(*path);
-    p_.log.AppendToLB2(p_.catalogue.General(40) + PathText(*path));
+    OpenSaved(*path);
+    log_.AppendToLB2(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
-void FileCommands::ExportExecutedCalculations(bool openAfterwards) {
+void FileCommands::ExportExecutedCalculations(AfterWriting after) {
     Text content;
-    for (const ExecutedCalculation& calculation : p_.record.executedCalculations()) {
+    for (const ExecutedCalculation& calculation : record_.executedCalculations()) {
         content += calculation.formula + u" = " + calculation.result + u"\n";
     }
     const auto path = WriteExport(u" Executed-User-Calculations.txt", content);
     if (!path) {
         return;
     }
-    if (openAfterwards) {
-        p_.platform.desktop.OpenFile(*path);
+    if (after == AfterWriting::Open) {
+        OpenSaved(*path);
     }
-    p_.log.AppendToLB1(p_.catalogue.General(40) + PathText(*path));
+    log_.AppendToLB1(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
 void FileCommands::ClearExportsFolder() {
-    for (const Text& name : ListFolder(p_.folders.exports, u".*")) {
+    for (const std::filesystem::path& name : ListFolder(folders_.exports, u".*")) {
         std::error_code error;
-        std::filesystem::remove(p_.folders.exports / ToUtf8(name), error);
+        if (!std::filesystem::remove(folders_.exports / name, error) && error) {
+            ReportFileFailure("cannot delete", folders_.exports / name, error.value());
+        }
     }
 }
 
 int FileCommands::PurgeOutdatedExports() {
-    const CivilDate today = p_.platform.clock.Today();
+    const CivilDate today = clock_.Today();
     int deleted = 0;
-    for (const Text& name : ListFolder(p_.folders.exports, u".txt")) {
-        if (!IsOutdatedExport(name, today)) {
+    for (const std::filesystem::path& name : ListFolder(folders_.exports, u".txt")) {
+        if (!IsOutdatedExport(PathText(name), today)) {
             continue;
         }
         std::error_code error;
-        if (std::filesystem::remove(p_.folders.exports / ToUtf8(name), error)) {
+        if (std::filesystem::remove(folders_.exports / name, error)) {
             ++deleted;
         } else {
-            p_.log.AppendToLB1(p_.catalogue.General(33) + name + u". " + p_.catalogue.General(34) +
-                               FormatInteger(error.value()) + u".");
+            log_.AppendToLB1(catalogue_.General(Message::ExportNotDeleted) + PathText(name) + u". " +
+                             catalogue_.General(Message::ErrorCode) + FormatInteger(error.value()) + u".");
         }
     }
     if (deleted > 0) {
-        p_.log.AppendToLB1(p_.catalogue.General(35) + FormatInteger(deleted));
+        log_.AppendToLB1(catalogue_.General(Message::OutdatedExportsCleared) + FormatInteger(deleted));
     }
     return deleted;
 }
 
 void FileCommands::OpenFolder(FolderKind kind) {
-    switch (kind) {
-        case FolderKind::Base: p_.platform.desktop.OpenFolder(p_.folders.base); return;
-        case FolderKind::Help: p_.platform.desktop.OpenFolder(p_.folders.help); return;
-        case FolderKind::Settings: p_.platform.desktop.OpenFolder(p_.folders.settings); return;
-        case FolderKind::Exports: p_.platform.desktop.OpenFolder(p_.folders.exports); return;
-    }
+    const std::filesystem::path& folder = kind == FolderKind::Base       ? folders_.base
+                                          : kind == FolderKind::Help     ? folders_.help
+                                          : kind == FolderKind::Settings ? folders_.settings
+                                                                         : folders_.exports;
+    desktop_.OpenFolder(folder, [this, folder](const OpenOutcome& outcome) {
+        ReportNotOpened(Message::FolderNotOpened, folder, outcome);
+    });
 }
 
-void FileCommands::OpenManual(bool german) {
-    const std::filesystem::path manual = p_.folders.Manual(german);
+void FileCommands::OpenManual(Language language) {
+    const bool german = language == Language::German;
+    const std::filesystem::path manual = folders_.Manual(german);
+    const auto failure = [this, german, manual] {
+        return WithPath(catalogue_.General(german ? Message::GermanManualNotOpened : Message::EnglishManualNotOpened),
+                        manual);
+    };
     std::error_code error;
-    // A desktop may report success even when nothing opens, so a missing manual is caught here.
-    const bool opened = std::filesystem::is_regular_file(manual, error) && p_.platform.desktop.OpenFile(manual);
-    if (!opened) {
-        p_.log.AppendToLB1(WithPath(p_.catalogue.General(german ? 27 : 26), manual));
+    // Told at once, without asking the desktop.
+    if (!std::filesystem::is_regular_file(manual, error)) {
+        log_.AppendToLB1(failure());
+        return;
     }
+    desktop_.OpenFile(manual, [this, failure](const OpenOutcome& outcome) {
+        if (!outcome.opened()) {
+            log_.AppendToLB1(failure());
+        }
+    });
+}
+
+void FileCommands::OpenSaved(const std::filesystem::path& file) {
+    desktop_.OpenFile(
+        file, [this, file](const OpenOutcome& outcome) { ReportNotOpened(Message::FileNotOpened, file, outcome); });
+}
+
+// In the language of the moment the answer comes, like every line.
+void FileCommands::ReportNotOpened(Message message, const std::filesystem::path& path, const OpenOutcome& outcome) {
+    Text reason;
+    switch (outcome.result) {
+        case OpenOutcome::Result::Opened: return;
+        case OpenOutcome::Result::OpenerMissing: reason = catalogue_.General(Message::OpenerMissing); break;
+        case OpenOutcome::Result::NoApplication: reason = catalogue_.General(Message::NoApplication); break;
+        case OpenOutcome::Result::NotFound: reason = catalogue_.General(Message::PathMissing); break;
+        case OpenOutcome::Result::Failed:
+            reason = catalogue_.General(Message::OpenerStatus) + FormatInteger(outcome.status) + u").";
+            break;
+    }
+    log_.AppendToLB1(catalogue_.General(message) + PathText(path) + reason);
 }
 
 }  // namespace corvala

@@ -16,84 +16,86 @@ constexpr std::uint64_t kBracketDelayTicks = 10;
 }  // namespace
 
 void Keypad::Press(const KeypadKey& key) {
-    p_.log.AppendClickNotice(key.logName);
-    p_.appearance.ClickAppearance(key.buttonNumber);
+    log_.AppendClickNotice(key.logName);
+    appearance_.ClickAppearance(key.buttonNumber);
     tokens_.ProcessButtonToken(Text(key.token));
 }
 
 void Keypad::Enter() {
-    p_.log.AppendToLB1(p_.catalogue.General(15));
-    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kEnter));
-    p_.record.Arm(p_.tickCount);
+    log_.AppendToLB1(catalogue_.General(Message::EnterClicked));
+    appearance_.ClickAppearance(ButtonNumberOfId(control::kEnter));
+    record_.Arm(ticks_.value());
     tokens_.ProcessButtonToken(u"ENTER");
 }
 
 void Keypad::Equals() {
-    p_.log.AppendClickNotice(u"'='");
-    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kEquals));
-    p_.record.Arm(p_.tickCount);
+    log_.AppendClickNotice(u"'='");
+    appearance_.ClickAppearance(ButtonNumberOfId(control::kEquals));
+    record_.Arm(ticks_.value());
     tokens_.ProcessButtonToken(u"=");
 }
 
-void Keypad::BracketClicked(bool open) {
-    (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = p_.tickCount + kBracketDelayTicks;
+void Keypad::BracketClicked(Bracket bracket) {
+    const bool open = bracket == Bracket::Open;
+    (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = ticks_.value() + kBracketDelayTicks;
 }
 
-void Keypad::BracketDoubleClicked(bool open) {
-    BracketClicked(open);
+void Keypad::BracketDoubleClicked(Bracket bracket) {
+    BracketClicked(bracket);
     bracketDoubleClicked_ = true;
 }
 
 void Keypad::RunDeferredActions(std::uint64_t tickCount) {
     if (tickCount == deferredOpenBracketTick_) {
-        RunDeferredBracket(true);
+        RunDeferredBracket(Bracket::Open);
     }
     if (tickCount == deferredCloseBracketTick_) {
-        RunDeferredBracket(false);
+        RunDeferredBracket(Bracket::Close);
     }
 }
 
-void Keypad::RunDeferredBracket(bool open) {
-    p_.appearance.ClickAppearance(ButtonNumberOfId(open ? control::kOpenBracket : control::kCloseBracket));
+void Keypad::RunDeferredBracket(Bracket bracket) {
+    const bool open = bracket == Bracket::Open;
+    appearance_.ClickAppearance(ButtonNumberOfId(open ? control::kOpenBracket : control::kCloseBracket));
     (open ? deferredOpenBracketTick_ : deferredCloseBracketTick_) = 0;
     const TextView logName = open ? u"'('" : u"')'";
     if (!bracketDoubleClicked_) {
-        p_.log.AppendClickNotice(logName);
+        log_.AppendClickNotice(logName);
         tokens_.ProcessButtonToken(open ? u"(" : u")");
         return;
     }
     bracketDoubleClicked_ = false;
-    p_.log.AppendToLB1(p_.catalogue.DoubleClickNotice(logName));
+    log_.AppendToLB1(catalogue_.DoubleClickNotice(logName));
     WrapInputInBrackets();
 }
 
 void Keypad::WrapInputInBrackets() {
-    const Text text = p_.field.Read(true);
+    const Text text = field_.Read(FieldAccess::NameForms::Internal);
     const auto opening = std::count(text.begin(), text.end(), u'(') + 1;
     const auto closing = std::count(text.begin(), text.end(), u')') + 1;
     Text wrapped = NormaliseFormula(u"(" + text + u")");
     wrapped += u' ';
-    p_.state.lastFormulaText = wrapped;
-    p_.field.Write(wrapped);
+    formula_.WriteNormalised(wrapped);
     if (opening != closing) {
-        p_.log.AppendToLB1(p_.catalogue.General(30) + u"(" + FormatInteger(opening) + u"/" + FormatInteger(closing) +
-                           u").");
+        log_.AppendToLB1(catalogue_.General(Message::BracketsDoNotMatch) + u"(" + FormatInteger(opening) + u"/" +
+                         FormatInteger(closing) + u").");
     }
 }
 
-bool Keypad::KeyDown(int keyCode, bool shift) {
-    ++p_.state.formulaModeCounter;
-    if (p_.state.formulaModeCounter == 1) {
-        p_.conditions.Report(0, Text());
+bool Keypad::KeyDown(int keyCode, Shift shift) {
+    ++state_.formulaModeCounter;
+    if (state_.formulaModeCounter == 1) {
+        conditions_.Report(Condition::KeyboardInput, Text());
     }
     if (keyCode == kKeyReturn) {
         Enter();
-    } else if (keyCode == kKeyZero && shift) {
+    } else if (keyCode == kKeyZero && shift == Shift::Held) {
         Equals();
         return true;
     } else if (keyCode == kKeyTab) {
-        const int number = p_.record.StepCalculationHistory(shift);
-        p_.log.AppendToLB1(p_.catalogue.General(28) + FormatInteger(number));
+        const int number =
+            record_.StepCalculationHistory(shift == Shift::Held ? HistoryDirection::Forward : HistoryDirection::Back);
+        log_.AppendToLB1(catalogue_.General(Message::ActivatedPreviousCalculation) + FormatInteger(number));
     }
     return false;
 }

@@ -4,40 +4,44 @@
 
 namespace corvala {
 
-void LogCommands::SetStopEntries(bool lb1, bool checked) { (lb1 ? p_.log.lb1 : p_.log.lb2).SetEnabled(!checked); }
+void LogCommands::SetStopEntries(LogList list, bool checked) {
+    (list == LogList::LB1 ? log_.lb1 : log_.lb2).SetEnabled(!checked);
+}
 
 void LogCommands::ClearLB1() {
-    p_.log.lb1.Clear();
-    p_.log.AppendClickNotice(u"'Clear LB1'");
+    log_.lb1.Clear();
+    log_.AppendClickNotice(u"'Clear LB1'");
 }
 
 void LogCommands::ClearLB2() {
-    p_.log.AppendClickNotice(u"'Clear LB2'");
-    p_.log.lb2.Clear();
+    log_.AppendClickNotice(u"'Clear LB2'");
+    log_.lb2.Clear();
 }
 
-void LogCommands::CopyLine(bool lb1) {
+void LogCommands::CopyLine(LogList list) {
+    const bool lb1 = list == LogList::LB1;
     const TextView name = lb1 ? u"'Copy LB1 Line'" : u"'Copy LB2 Line'";
-    p_.log.AppendToLB1(p_.catalogue.General(0) + Text(name) + p_.catalogue.General(2) + p_.catalogue.General(1));
-    const LineLog& lines = lb1 ? p_.log.lb1 : p_.log.lb2;
-    const ListBox& view = lb1 ? p_.platform.lb1 : p_.platform.lb2;
-    p_.CopyToClipboard(Text(Trim(ReadSelectedLine(lines, view))));
+    log_.AppendToLB1(catalogue_.General(Message::ClickNoticeStart) + Text(name) +
+                     catalogue_.General(Message::IntoClipboard) + catalogue_.General(Message::ClickNoticeEnd));
+    const LineLog& lines = lb1 ? log_.lb1 : log_.lb2;
+    const ListBox& view = lb1 ? lb1View_ : lb2View_;
+    clipboard_.Copy(Text(Trim(ReadSelectedLine(lines, view))));
 }
 
 void LogCommands::ClearAll() {
-    p_.field.field().SetText(Text());
-    p_.resultField.Show(Text());
-    p_.ResetCalculation();
-    p_.log.lb2.Clear();
-    p_.log.lb1.Clear();
-    p_.log.AppendClickNotice(u"'Clear All'");
-    p_.appearance.AssignRandomColours(p_.random);
-    p_.registers.Reset();
-    p_.appearance.ResetTooltips();
-    p_.appearance.BuildTooltips(p_.language());
-    p_.record.ClearHistory();
-    p_.field.field().Focus();
-    p_.field.MoveCaretToEnd();
+    field_.field().SetText(Text());
+    resultField_.Show(Text());
+    reset_.Run();
+    log_.lb2.Clear();
+    log_.lb1.Clear();
+    log_.AppendClickNotice(u"'Clear All'");
+    appearance_.AssignRandomColours(random_);
+    registers_.Reset();
+    appearance_.ResetTooltips();
+    appearance_.BuildTooltips(catalogue_.language());
+    record_.ClearHistory();
+    field_.field().Focus();
+    field_.MoveCaretToEnd();
 }
 
 }  // namespace corvala

@@ -12,48 +12,50 @@ Text RegisterName(bool automatic, int k) { return (automatic ? u"rca" : u"rcl") 
 
 }  // namespace
 
-void RegisterCommands::Recall(bool automatic, int k) {
+void RegisterCommands::Recall(RegisterBank bank, int k) {
+    const bool automatic = bank == RegisterBank::Automatic;
     const Text name = RegisterName(automatic, k);
-    p_.log.AppendClickNotice(u"'" + name + u"'");
-    p_.appearance.ClickAppearance(ButtonNumberOfId((automatic ? control::kFirstAutomaticRecall : control::kFirstManualRecall) + k - 1));
-    const double value = p_.registers.Value(name);
+    log_.AppendClickNotice(u"'" + name + u"'");
+    appearance_.ClickAppearance(
+        ButtonNumberOfId((automatic ? control::kFirstAutomaticRecall : control::kFirstManualRecall) + k - 1));
+    const double value = registers_.Value(name);
     if (value == NoValue) {
-        p_.log.AppendToLB1(p_.catalogue.General(31));
+        log_.AppendToLB1(catalogue_.General(Message::RegisterEmpty));
         return;
     }
     // Glued to a number or a finished formula, the token would silently take that number's place.
     if (!tokens_.OperandExpectedAtCaret()) {
-        p_.log.AppendToLB1(p_.catalogue.General(46));
+        log_.AppendToLB1(catalogue_.General(Message::RecallOnlyWhereANumberMayStand));
         return;
     }
-    tokens_.ProcessButtonToken(RenderLabel(value, p_.display) + u"_" + name);
+    tokens_.ProcessButtonToken(RenderLabel(value, display_) + u"_" + name);
 }
 
 void RegisterCommands::Save(int k) {
     const int saveId = control::kFirstSave + k - 1;
-    p_.appearance.ClickAppearance(ButtonNumberOfId(saveId));
+    appearance_.ClickAppearance(ButtonNumberOfId(saveId));
     const Text quoted = u"'sav" + FormatInteger(k) + u"'";
-    if (!p_.state.lastResult) {
-        p_.log.AppendClickNotice(quoted);
-        p_.log.AppendToLB1(p_.catalogue.General(32));
+    if (!state_.lastResult) {
+        log_.AppendClickNotice(quoted);
+        log_.AppendToLB1(catalogue_.General(Message::NoCalculationYet));
         return;
     }
-    const double value = *p_.state.lastResult;
-    p_.log.AppendToLB1(p_.catalogue.ClickNotice(quoted) + u" [rcl" + FormatInteger(k) + u" = " +
-                       RenderLabel(value, p_.display) + u"]");
-    p_.registers.StoreManual(k, value);
-    const Text note = ValueNote(value, p_.field.Read(false));
-    p_.appearance.UpdateTooltip(saveId, note);
-    p_.appearance.UpdateTooltip(control::kFirstManualRecall + k - 1, note);
+    const double value = *state_.lastResult;
+    log_.AppendToLB1(catalogue_.ClickNotice(quoted) + u" [rcl" + FormatInteger(k) + u" = " +
+                     RenderLabel(value, display_) + u"]");
+    registers_.StoreManual(k, value);
+    const Text note = ValueNote(value, field_.Read(FieldAccess::NameForms::Display));
+    appearance_.UpdateTooltip(saveId, note);
+    appearance_.UpdateTooltip(control::kFirstManualRecall + k - 1, note);
 }
 
 void RegisterCommands::CopyResultToInput() {
-    p_.log.AppendClickNotice(u"'<=='");
-    p_.appearance.ClickAppearance(ButtonNumberOfId(control::kCopyResultToInput));
-    if (p_.resultField.SelectedLine().empty() || !p_.state.lastResult) {
+    log_.AppendClickNotice(u"'<=='");
+    appearance_.ClickAppearance(ButtonNumberOfId(control::kCopyResultToInput));
+    if (resultField_.SelectedLine().empty() || !state_.lastResult) {
         return;
     }
-    p_.field.Write(RenderFixed(*p_.state.lastResult, 6));
+    field_.Write(RenderFixed(*state_.lastResult, 6));
 }
 
 }  // namespace corvala

@@ -5,14 +5,14 @@
 namespace corvala {
 
 void SelectionLists::Choose(SelectionList list, int position) {
-    const std::vector<SelectionItem>& items = p_.catalogue.Items(list);
+    const std::vector<SelectionItem>& items = catalogue_.Items(list);
     const Text text = position >= 0 && static_cast<size_t>(position) < items.size()
                           ? items[static_cast<size_t>(position)].text
                           : Text();
     if (list == SelectionList::Commands && text == kSelectionSeparator) {
         return;
     }
-    p_.log.AppendToLB1(u"'" + text + p_.catalogue.General(SelectionMessageIndex(list)));
+    log_.AppendToLB1(u"'" + text + catalogue_.General(SelectionMessage(list)));
     const SelectionItem* chosen = nullptr;
     for (const SelectionItem& item : items) {
         if (item.text == text) {
@@ -29,39 +29,41 @@ void SelectionLists::Choose(SelectionList list, int position) {
         case ItemAction::Token: tokens_.ProcessButtonToken(chosen->payload); return;
         case ItemAction::Literal: AppendToInput(chosen->payload); return;
         case ItemAction::RandomNumber:
-            AppendToInput(RenderHexWidth(p_.randomPool.Take(chosen->randomBytes), chosen->randomBytes * 2));
+            AppendToInput(RenderHexWidth(randomPool_.Take(chosen->randomBytes), chosen->randomBytes * 2));
             return;
         case ItemAction::Command: RunCommand(chosen->command); return;
     }
 }
 
 void SelectionLists::AppendToInput(const Text& text) {
-    const Text input = p_.field.Read(true) + text;
-    p_.field.Write(input);
+    const Text input = field_.Read(FieldAccess::NameForms::Internal) + text;
+    field_.Write(input);
     // Not typed by the user: the token processor must not take it for keyboard input.
-    p_.state.previousInput = input;
+    state_.previousInput = input;
 }
 
 void SelectionLists::ShowAllItems(SelectionList list) {
-    p_.log.AppendToLB1(kSeparatorLine);
-    for (const SelectionItem& item : p_.catalogue.Items(list)) {
-        p_.log.AppendToLB1(item.text);
+    log_.AppendToLB1(kSeparatorLine);
+    for (const SelectionItem& item : catalogue_.Items(list)) {
+        log_.AppendToLB1(item.text);
     }
 }
 
 void SelectionLists::RunCommand(Command command) {
     switch (command) {
         case Command::None: return;
-        case Command::RestoreOriginalWindowSize: p_.platform.surface.RestoreOriginalWindowSize(); return;
-        case Command::OpenHelpManualEnglish: files_.OpenManual(false); return;
-        case Command::OpenHelpManualGerman: files_.OpenManual(true); return;
-        case Command::ShowPriorities: p_.RequestMessageBox(p_.catalogue.General(36)); return;
-        case Command::ShowUserSettings: p_.RequestMessageBox(p_.catalogue.General(37)); return;
+        case Command::RestoreOriginalWindowSize: windowSize_.RestoreOriginalSize(); return;
+        case Command::OpenHelpManualEnglish: files_.OpenManual(Language::English); return;
+        case Command::OpenHelpManualGerman: files_.OpenManual(Language::German); return;
+        case Command::ShowPriorities: messageBoxes_.Request(catalogue_.General(Message::Priorities)); return;
+        case Command::ShowUserSettings: messageBoxes_.Request(catalogue_.General(Message::UserSettings)); return;
         case Command::OpenCalculatorDirectory: files_.OpenFolder(FolderKind::Base); return;
         case Command::OpenHelpDirectory: files_.OpenFolder(FolderKind::Help); return;
         case Command::OpenSettingsDirectory: files_.OpenFolder(FolderKind::Settings); return;
         case Command::OpenExportsDirectory: files_.OpenFolder(FolderKind::Exports); return;
-        case Command::OpenExecutedCalculations: files_.ExportExecutedCalculations(true); return;
+        case Command::OpenExecutedCalculations:
+            files_.ExportExecutedCalculations(FileCommands::AfterWriting::Open);
+            return;
         case Command::ClearExportsDirectory: files_.ClearExportsFolder(); return;
         case Command::SetMaximumPrecision: display_.SetPrecision(kMaxPrecision); return;
         case Command::SetMinimumPrecision: display_.SetPrecision(kMinPrecision); return;
@@ -69,9 +71,9 @@ void SelectionLists::RunCommand(Command command) {
         case Command::ShowAllConversions: ShowAllItems(SelectionList::Conversions); return;
         case Command::ShowAllConstants: ShowAllItems(SelectionList::Constants); return;
         case Command::ShowAllCommands: ShowAllItems(SelectionList::Commands); return;
-        case Command::LoadTestCalculation1: p_.field.Write(Text(TestFormula(1))); return;
-        case Command::LoadTestCalculation2: p_.field.Write(Text(TestFormula(2))); return;
-        case Command::LoadTestCalculation3: p_.field.Write(Text(TestFormula(3))); return;
+        case Command::LoadTestCalculation1: field_.Write(Text(TestFormula(1))); return;
+        case Command::LoadTestCalculation2: field_.Write(Text(TestFormula(2))); return;
+        case Command::LoadTestCalculation3: field_.Write(Text(TestFormula(3))); return;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvala {
 
@@ -41,25 +42,19 @@ void HeadlessInputField::Notify() {
 }
 
 void HeadlessListBox::LinesAppended(std::size_t first, std::size_t count) {
-    lineCount_ += count;
-    topIndex_ = first + count - 1;
     if (appended) {
         appended(first, count);
     }
 }
 
-void HeadlessListBox::LinesCleared() {
-    lineCount_ = 0;
-    selectedIndex_ = -1;
-    topIndex_ = 0;
-}
+void HeadlessListBox::LinesCleared() { selectedIndex_ = -1; }
 
 void HeadlessSurface::SetTooltip(int controlId, TextView text) {
-    tooltips_.at(static_cast<size_t>(controlId - kFirstControlId)) = text;
+    tooltips_.at(static_cast<size_t>(controlId - control::kFirstControlId)) = text;
 }
 
 Text HeadlessSurface::tooltip(int controlId) const {
-    return Text(tooltips_.at(static_cast<size_t>(controlId - kFirstControlId)));
+    return Text(tooltips_.at(static_cast<size_t>(controlId - control::kFirstControlId)));
 }
 
 Text HeadlessSurface::caption(int labelId) const {
@@ -85,14 +80,19 @@ ClipboardStatus HeadlessClipboard::SetText(const Text& text) {
     return ClipboardStatus::Ok;
 }
 
-bool HeadlessDesktop::OpenFile(const std::filesystem::path& file) {
-    requests_.push_back({false, file});
-    return succeeds_;
+void HeadlessDesktop::OpenFile(const std::filesystem::path& file, Answer answer) {
+    requests_.push_back({false, file, std::move(answer)});
 }
 
-bool HeadlessDesktop::OpenFolder(const std::filesystem::path& folder) {
-    requests_.push_back({true, folder});
-    return succeeds_;
+void HeadlessDesktop::OpenFolder(const std::filesystem::path& folder, Answer answer) {
+    requests_.push_back({true, folder, std::move(answer)});
+}
+
+void HeadlessDesktop::Respond(std::size_t request, const OpenOutcome& outcome) {
+    const Answer answer = std::exchange(requests_.at(request).answer, nullptr);
+    if (answer) {
+        answer(outcome);
+    }
 }
 
 }  // namespace corvala

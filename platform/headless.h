@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "results/control_ids.h"
 
 // The platform without a window: the terminal mode runs on it, and so do the behaviour tests. It keeps
 // the semantics the calculator relies on (a program write notifies with the caret at 0, a list box
@@ -23,13 +24,13 @@ public:
     int selectionStart() const override { return selectionStart_; }
     int selectionEnd() const override { return selectionEnd_; }
     void SetSelection(int start, int end) override;
-    void Focus() override { focused_ = true; }
+    // Without a window there is no focus to move.
+    void Focus() override {}
 
     // What a user does at the keyboard: the character replaces the selection, the caret follows it.
     void TypeCharacter(char16_t c);
     // A paste over the whole field in one edit, caret at the end; cut to what the field holds.
     void Paste(const Text& text);
-    bool focused() const { return focused_; }
 
 private:
     void Notify();
@@ -37,7 +38,6 @@ private:
     Text text_;
     int selectionStart_ = 0;
     int selectionEnd_ = 0;
-    bool focused_ = false;
     Listener* listener_ = nullptr;
 };
 
@@ -49,18 +49,15 @@ public:
     void LinesAppended(std::size_t first, std::size_t count) override;
     void LinesCleared() override;
     int selectedIndex() const override { return selectedIndex_; }
-    void SetTopIndex(std::size_t index) override { topIndex_ = index; }
+    // Nothing scrolls without a window.
+    void SetTopIndex(std::size_t) override {}
     void SetHorizontalExtent(int pixels) override { horizontalExtent_ = pixels; }
 
     void Select(int index) { selectedIndex_ = index; }
-    std::size_t topIndex() const { return topIndex_; }
     int horizontalExtent() const { return horizontalExtent_; }
-    std::size_t lineCount() const { return lineCount_; }
 
 private:
     int selectedIndex_ = -1;
-    std::size_t topIndex_ = 0;
-    std::size_t lineCount_ = 0;
     int horizontalExtent_ = 0;
 };
 
@@ -74,8 +71,11 @@ public:
     void FillSelectionList(int controlId, const std::vector<Text>& items) override { lists_[controlId] = items; }
     void SetChecked(int controlId, bool checked) override { checks_[controlId] = checked; }
     void ShowMessageBox(const Text& text) override { messageBoxes_.push_back(text); }
-    void RestoreOriginalWindowSize() override { ++windowRestores_; }
-    void SetInputFontStep(int step) override { inputFontStep_ = step; }
+    void RestoreOriginalWindowSize() override { windowScale_ = 1.0; }
+    void ScaleWindow(double factor) override { windowScale_ = factor; }
+    // Nobody drags a border without a window.
+    std::optional<WindowSize> UserResizedWindowSize() const override { return std::nullopt; }
+    void SetInputFontStep(int) override {}
 
     std::optional<Rgb> face(int buttonNumber) const { return faces_.at(static_cast<size_t>(buttonNumber)); }
     std::optional<Rgb> ledColour() const { return ledColour_; }
@@ -84,22 +84,19 @@ public:
     std::vector<Text> listItems(int controlId) const;
     bool checked(int controlId) const;
     const std::vector<Text>& messageBoxes() const { return messageBoxes_; }
-    int windowRestores() const { return windowRestores_; }
-    int inputFontStep() const { return inputFontStep_; }
+    // The window's size as a factor of its first size.
+    double windowScale() const { return windowScale_; }
     std::optional<Language> language() const { return language_; }
 
 private:
     std::array<std::optional<Rgb>, 99> faces_{};
     std::optional<Rgb> ledColour_;
-    // Control ids run from 1000 to 1115.
-    static constexpr int kFirstControlId = 1000;
-    std::array<TextView, 116> tooltips_{};
+    std::array<TextView, control::kControlCount> tooltips_{};
     std::map<int, Text> captions_;
     std::map<int, std::vector<Text>> lists_;
     std::map<int, bool> checks_;
     std::vector<Text> messageBoxes_;
-    int windowRestores_ = 0;
-    int inputFontStep_ = 7;
+    double windowScale_ = 1.0;
     std::optional<Language> language_;
 };
 
@@ -115,21 +112,22 @@ private:
     ClipboardStatus failure_ = ClipboardStatus::Ok;
 };
 
-// Records what would have been opened; nothing is started.
+// Records what would have been opened; nothing is started, so no answer comes unless a test gives one.
 class HeadlessDesktop final : public Desktop {
 public:
     struct Request {
         bool folder = false;
         std::filesystem::path path;
+        Answer answer;
     };
-    bool OpenFile(const std::filesystem::path& file) override;
-    bool OpenFolder(const std::filesystem::path& folder) override;
+    void OpenFile(const std::filesystem::path& file, Answer answer) override;
+    void OpenFolder(const std::filesystem::path& folder, Answer answer) override;
     const std::vector<Request>& requests() const { return requests_; }
-    void SetSucceeds(bool succeeds) { succeeds_ = succeeds; }
+    // Gives the request its answer, as the desktop would later; each request is answered once.
+    void Respond(std::size_t request, const OpenOutcome& outcome);
 
 private:
     std::vector<Request> requests_;
-    bool succeeds_ = true;
 };
 
 // One headless platform with its own controls.

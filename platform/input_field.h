@@ -33,9 +33,7 @@ public:
     virtual void Focus() = 0;
 
     // Number of unselected characters on the caret's line (the field has one line).
-    int UnselectedLength() const {
-        return static_cast<int>(text().size()) - (selectionEnd() - selectionStart());
-    }
+    int UnselectedLength() const { return static_cast<int>(text().size()) - (selectionEnd() - selectionStart()); }
 };
 
 }  // namespace corvala

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/text.h"
 #include "results/colour.h"
 #include "results/language.h"
+#include "results/settings_file.h"
 
 namespace corvala {
 
@@ -33,6 +35,10 @@ public:
     virtual void SetInputFontStep(int step) = 0;
     // Back to the window's first size at 100 %.
     virtual void RestoreOriginalWindowSize() = 0;
+    // The window at that factor of its first size ("size-" and "size+").
+    virtual void ScaleWindow(double factor) = 0;
+    // The window's size when the user resized it since the program last sized it; nothing otherwise.
+    virtual std::optional<WindowSize> UserResizedWindowSize() const = 0;
 };
 
 }  // namespace corvala

@@ -55,7 +55,7 @@ void Catalogue::Apply(Language language) {
     live_ = language == Language::English ? &kEnglish : &kGerman;
 }
 
-const Text& Catalogue::General(int index) const { return Entry(live_->general, index); }
+const Text& Catalogue::General(Message message) const { return Entry(live_->general, static_cast<int>(message)); }
 
 const Text& Catalogue::Condition(int index) const { return Entry(live_->condition, index); }
 
@@ -70,16 +70,16 @@ const std::vector<Text>& Catalogue::ItemTexts(SelectionList list) const {
 }
 
 Text Catalogue::ClickNotice(TextView quotedName) const {
-    Text notice = General(0);
+    Text notice = General(Message::ClickNoticeStart);
     notice += quotedName;
-    notice += General(1);
+    notice += General(Message::ClickNoticeEnd);
     return notice;
 }
 
 Text Catalogue::DoubleClickNotice(TextView quotedName) const {
-    Text notice = General(0);
+    Text notice = General(Message::ClickNoticeStart);
     notice += quotedName;
-    notice += General(29);
+    notice += General(Message::DoubleClickNoticeEnd);
     return notice;
 }
 

@@ -5,13 +5,14 @@
 
 #include "engine/text.h"
 #include "results/language.h"
+#include "results/message.h"
 #include "results/selection_items.h"
 
 // The bilingual message catalogue: fixed English and German sources, and the live tables of the
 // current language that all code reads when it writes a message.
 namespace corvala {
 
-inline constexpr size_t kGeneralMessageCount = 51;
+inline constexpr size_t kGeneralMessageCount = 57;
 inline constexpr size_t kConditionMessageCount = 15;
 inline constexpr size_t kCaptionTextCount = 6;
 // Where the failure texts of the manuals (general messages 26 and 27) name the manual's path.
@@ -34,17 +35,17 @@ public:
     Language language() const { return language_; }
 
     // An index outside a table gives an empty text, like the unused entries.
-    const Text& General(int index) const;
+    const Text& General(Message message) const;
     const Text& Condition(int index) const;
     const Text& Caption(int index) const;
     const std::vector<SelectionItem>& Items(SelectionList list) const;
     // The texts of the items, as a selection list shows them.
     const std::vector<Text>& ItemTexts(SelectionList list) const;
 
-    // General(0) + name + General(1). The name is passed as it is logged, apostrophes included
+    // ClickNoticeStart + name + ClickNoticeEnd. The name is passed as it is logged, apostrophes included
     // ("'rca1'", or "BMI'" and "'dec/hex/bin" with a single one).
     Text ClickNotice(TextView quotedName) const;
-    // The same with the double-click ending, General(29).
+    // The same with the double-click ending, DoubleClickNoticeEnd.
     Text DoubleClickNotice(TextView quotedName) const;
 
 private:

@@ -5,29 +5,21 @@ namespace corvala {
 
 const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     // 0
-    {u"The ",
-     u"Der "},
+    {u"The ", u"Der "},
     // 1
-    {u" button was clicked. ",
-     u" Button wurde angeklickt. "},
+    {u" button was clicked. ", u" Button wurde angeklickt. "},
     // 2
-    {u" (into the Windows clip-board)",
-     u" (in die Windows Zwischenablage)"},
+    {u" (into the Windows clip-board)", u" (in die Windows Zwischenablage)"},
     // 3
-    {u"The new format is: ",
-     u"Das neue Format ist: "},
+    {u"The new format is: ", u"Das neue Format ist: "},
     // 4
-    {u"The new font size is: ",
-     u"Die neue Schriftgröße ist: "},
+    {u"The new font size is: ", u"Die neue Schriftgröße ist: "},
     // 5
-    {u"The maximum font size of 7 was already achieved.",
-     u"Die maximale Schriftgröße von 7 wurde bereits erreicht."},
+    {u"The maximum font size of 7 was already achieved.", u"Die maximale Schriftgröße von 7 wurde bereits erreicht."},
     // 6
-    {u"The minimum font size of 3 was already achieved.",
-     u"Die minimale Schriftgröße von 3 wurde bereits erreicht."},
+    {u"The minimum font size of 3 was already achieved.", u"Die minimale Schriftgröße von 3 wurde bereits erreicht."},
     // 7
-    {u"The new precision is: ",
-     u"Die neue Genauigkeit ist: "},
+    {u"The new precision is: ", u"Die neue Genauigkeit ist: "},
     // 8
     {u"The 'prec-' button was clicked. The new precision is: ",
      u"Die Schaltfläche 'prec-' wurde angeklickt. Die neue Genauigkeit ist: "},
@@ -41,8 +33,7 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     {u"The 'prec+' button was clicked. The maximum precision of 20 was already achieved.",
      u"Die Schaltfläche'prec+' wurde angeklickt. Die maximale Genauigkeit von 20 wurde bereits erreicht."},
     // 12
-    {u"The new dialog size is: ",
-     u"Die neue Dialoggröße ist: "},
+    {u"The new dialog size is: ", u"Die neue Dialoggröße ist: "},
     // 13
     {u"The maximum dialog size of 400 %  was already achieved.",
      u"Die maximale Dialoggröße von 400 %  wurde bereits erreicht."},
@@ -53,11 +44,9 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     {u"The 'ENTER' button was clicked or the RETURN button was hit.",
      u"Die Schaltfläche'ENTER' wurde angeklickt oder die Schaltfläche RETURN wurde gedrückt."},
     // 16
-    {u"The Windows clip-board could not be opened",
-     u"Die Windows-Zwischenablage konnte nicht geöffnet werden."},
+    {u"The Windows clip-board could not be opened", u"Die Windows-Zwischenablage konnte nicht geöffnet werden."},
     // 17
-    {u"The Windows clip-board could not be emptied",
-     u"Die Windows-Zwischenablage konnte nicht geleert werden."},
+    {u"The Windows clip-board could not be emptied", u"Die Windows-Zwischenablage konnte nicht geleert werden."},
     // 18
     {u"The selected text could not be added to the clip-board",
      u"Der ausgewählte Text konnte nicht in die Zwischenablage eingefügt werden."},
@@ -65,23 +54,18 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     {u"Calculation of the given exercise is not possible due to the following error: ",
      u"Die Berechnung der Aufgabe ist aufgrund des folgenden Fehlers nicht möglich: "},
     // 20
-    {u" The invalid character was: ",
-     u" Das ungültige Zeichen war: "},
+    {u" The invalid character was: ", u" Das ungültige Zeichen war: "},
     // 21
     {u"The formula parsing was activated due to the following condition: ",
      u"Das Formelparsing wurde aufgrund der folgenden Bedingung aktiviert: "},
     // 22
-    {u"' was selected through combo-box 1.",
-     u"' wurde über die Combobox 1 ausgewählt."},
+    {u"' was selected through combo-box 1.", u"' wurde über die Combobox 1 ausgewählt."},
     // 23
-    {u"' was selected through combo-box 2.",
-     u"' wurde über die Combobox 2 ausgewählt."},
+    {u"' was selected through combo-box 2.", u"' wurde über die Combobox 2 ausgewählt."},
     // 24
-    {u"' was selected through combo-box 3.",
-     u"' wurde über die Combobox 3 ausgewählt."},
+    {u"' was selected through combo-box 3.", u"' wurde über die Combobox 3 ausgewählt."},
     // 25
-    {u"' was selected through combo-box 4.",
-     u"' wurde über die Combobox 4 ausgewählt."},
+    {u"' was selected through combo-box 4.", u"' wurde über die Combobox 4 ausgewählt."},
     // 26
     {u"The attempt to open the Help.pdf file was not successful. Please navigate with your file "
      u"browser to the {path} file and open it with your default PDF application.",
@@ -93,11 +77,9 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
      u"Der Versuch, die Hilfe.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie mit "
      u"Ihrem Dateibrowser zur Datei {path} und öffnen Sie sie mit Ihrem Standard-PDF-Editor."},
     // 28
-    {u"Number of the activated previous Calulation = ",
-     u"Nummer der aktivierten vorhergehenden Berechnung = "},
+    {u"Number of the activated previous Calulation = ", u"Nummer der aktivierten vorhergehenden Berechnung = "},
     // 29
-    {u" button was double-clicked. ",
-     u" Button wurde doppelt angeklickt. "},
+    {u" button was double-clicked. ", u" Button wurde doppelt angeklickt. "},
     // 30
     {u"Attention, the number of opening and closing brackets do not match ",
      u"Achtung, die Anzahl der öffnenden und schließenden Klammern stimmen nicht überein "},
@@ -115,8 +97,7 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     {u"Attention, the following file could not be deleted within the _Exports sub-directoty: ",
      u"Achtung, die folgende Datei im _Exports Unterverzeichnis konnte nicht gelöscht werden: "},
     // 34
-    {u"The publisher Windows error code was: ",
-     u"Der ausgegebene Windows Fehlercode war: "},
+    {u"The publisher Windows error code was: ", u"Der ausgegebene Windows Fehlercode war: "},
     // 35
     {u"The following number of outdated export files was cleared: ",
      u"Die folgende Anzahl an veralteten Export Dateien wurde gelöscht: "},
@@ -159,11 +140,9 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
      u"Ein Fehler wurde festgestellt. Bitte überprüfen Sie LB1 auf Hinweise, Ihre Eingabe und/oder "
      u"löschen Sie das Benutzer-Eingabefeld."},
     // 40
-    {u"The following file was created and saved: ",
-     u"Die folgende Datei wurde erstellt und gespeichert: "},
+    {u"The following file was created and saved: ", u"Die folgende Datei wurde erstellt und gespeichert: "},
     // 41
-    {u"Calculated sub-expression: ",
-     u"Berechneter Teilausdruck: "},
+    {u"Calculated sub-expression: ", u"Berechneter Teilausdruck: "},
     // 42
     {u"The saved window position of the application is not plausible and will be corrected.",
      u"Die gespeicherte Fensterposition der Anwendung ist nicht plausibel und wird korrigiert."},
@@ -188,6 +167,19 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     {},
     // 50, unused
     {},
+    // 51, the desktop could not open a file the calculator saved; the path and a reason follow
+    {u"The desktop could not open the following file: ", u"Der Desktop konnte die folgende Datei nicht öffnen: "},
+    // 52, the same for a folder
+    {u"The desktop could not open the following folder: ", u"Der Desktop konnte den folgenden Ordner nicht öffnen: "},
+    // 53, reason: the opener is not installed
+    {u" (xdg-open was not found: please install xdg-utils).",
+     u" (xdg-open wurde nicht gefunden: bitte installieren Sie xdg-utils)."},
+    // 54, reason: no application for this kind of file
+    {u" (no application is set up for it).", u" (dafür ist keine Anwendung eingerichtet)."},
+    // 55, reason: the path does not exist
+    {u" (the path does not exist).", u" (der Pfad existiert nicht)."},
+    // 56, reason: any other failure; the opener's exit status and ")." follow
+    {u" (xdg-open ended with status ", u" (xdg-open endete mit Status "},
 }};
 
 const std::array<BilingualText, kConditionMessageCount> ConditionMessages{{
@@ -201,8 +193,7 @@ const std::array<BilingualText, kConditionMessageCount> ConditionMessages{{
     {u"The '=' button or key was used.",
      u"Die Taste '=' von der Programmoberfläche oder der Tastatur wurde verwendet."},
     // 3
-    {u"A bracket was input by the user.",
-     u"Der Benutzer hat eine Klammer eingegeben."},
+    {u"A bracket was input by the user.", u"Der Benutzer hat eine Klammer eingegeben."},
     // 4
     {u"Priorities can only be processed from higher to equal and lower in the incremental mode.",
      u"Prioritäten können im inkrementellen Modus nur von einer höheren nach einer gleich hohen oder "
@@ -225,8 +216,7 @@ const std::array<BilingualText, kConditionMessageCount> ConditionMessages{{
     {u"The analyzed string did not contain the forwarded operator.",
      u"Der gesuchte Operator wurde in der eingegebenen Zeichenkette nicht gefunden."},
     // 11
-    {u"The called function was not found.",
-     u"Die aufgerufene Funktion wurde nicht gefunden."},
+    {u"The called function was not found.", u"Die aufgerufene Funktion wurde nicht gefunden."},
     // 12
     {u"An invalid character was recognized within the user input field.",
      u"Ein ungültiges Zeichen wurde im Benutzer-Eingabefeld erkannt."},

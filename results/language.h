@@ -16,9 +16,7 @@ struct BilingualText {
     TextView english;
     TextView german;
 
-    constexpr TextView In(Language language) const {
-        return language == Language::English ? english : german;
-    }
+    constexpr TextView In(Language language) const { return language == Language::English ? english : german; }
 };
 
 }  // namespace corvala

@@ -6,6 +6,11 @@
 
 namespace corvala {
 
+// The 500-dash line that separates calculations in LB2 and list dumps in LB1.
+inline const Text kSeparatorLine(500, u'-');
+
+enum class LogList { LB1, LB2 };
+
 // LB1 takes notices, hints and errors; LB2 the history of calculations in display forms.
 class MessageLog {
 public:

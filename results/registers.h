@@ -26,7 +26,6 @@ public:
     void StoreManual(int k, double value);
     double automatic(int k) const { return automatic_[static_cast<size_t>(k - 1)]; }
     double manual(int k) const { return manual_[static_cast<size_t>(k - 1)]; }
-    int autoSlot() const { return autoSlot_; }
 
     // "Clear All": every register counts as filled with 0 afterwards, and the ring starts again.
     void Reset();

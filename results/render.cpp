@@ -51,12 +51,9 @@ Text RenderDecimal(double value, int precision) {
 
 Text RenderResult(double value, const DisplaySettings& settings) {
     switch (settings.numberBase) {
-        case NumberBase::Hexadecimal:
-            return value >= kTwoPow64 ? Text(kHexLimitText) : RenderHex(BitPattern(value));
-        case NumberBase::Binary:
-            return value >= kTwoPow64 ? Text(kBinaryLimitText) : RenderBinary(BitPattern(value));
-        case NumberBase::Decimal:
-            break;
+        case NumberBase::Hexadecimal: return value >= kTwoPow64 ? Text(kHexLimitText) : RenderHex(BitPattern(value));
+        case NumberBase::Binary: return value >= kTwoPow64 ? Text(kBinaryLimitText) : RenderBinary(BitPattern(value));
+        case NumberBase::Decimal: break;
     }
     return RenderDecimal(value, ClampPlaces(settings.precision));
 }
@@ -113,36 +110,27 @@ std::uint64_t BitPattern(double value) {
 
 TextView BaseWord(NumberBase base) {
     switch (base) {
-        case NumberBase::Hexadecimal:
-            return u"hexadecimal";
-        case NumberBase::Binary:
-            return u"binary";
-        case NumberBase::Decimal:
-            break;
+        case NumberBase::Hexadecimal: return u"hexadecimal";
+        case NumberBase::Binary: return u"binary";
+        case NumberBase::Decimal: break;
     }
     return u"decimal";
 }
 
 Rgb BaseColour(NumberBase base) {
     switch (base) {
-        case NumberBase::Hexadecimal:
-            return {255, 255, 0};
-        case NumberBase::Binary:
-            return {255, 127, 36};
-        case NumberBase::Decimal:
-            break;
+        case NumberBase::Hexadecimal: return {255, 255, 0};
+        case NumberBase::Binary: return {255, 127, 36};
+        case NumberBase::Decimal: break;
     }
     return {224, 255, 255};
 }
 
 NumberBase NextBase(NumberBase base) {
     switch (base) {
-        case NumberBase::Decimal:
-            return NumberBase::Hexadecimal;
-        case NumberBase::Hexadecimal:
-            return NumberBase::Binary;
-        case NumberBase::Binary:
-            break;
+        case NumberBase::Decimal: return NumberBase::Hexadecimal;
+        case NumberBase::Hexadecimal: return NumberBase::Binary;
+        case NumberBase::Binary: break;
     }
     return NumberBase::Decimal;
 }

@@ -64,8 +64,8 @@ constexpr std::array kFunctionRows{
 };
 
 // German positions 3, 4 and 5 show the rows of "Truncate", "Number of Days" and "Week-day".
-constexpr std::array<size_t, kFunctionRows.size()> kGermanFunctionOrder{
-    0, 1, 2, 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr std::array<size_t, kFunctionRows.size()> kGermanFunctionOrder{0,  1,  2,  5,  3,  4,  6,  7,  8,  9, 10,
+                                                                        11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 constexpr std::array kConversionRows{
     Token(u"Celsius to Fahrenheit", u"Celsius zu Fahrenheit", u"c2f"),
@@ -163,14 +163,10 @@ constexpr std::array<TextView, 3> kTestFormulas{
 
 std::span<const ItemRow> RowsOf(SelectionList list) {
     switch (list) {
-        case SelectionList::Commands:
-            return kCommandRows;
-        case SelectionList::Conversions:
-            return kConversionRows;
-        case SelectionList::Constants:
-            return kConstantRows;
-        case SelectionList::Functions:
-            break;
+        case SelectionList::Commands: return kCommandRows;
+        case SelectionList::Conversions: return kConversionRows;
+        case SelectionList::Constants: return kConstantRows;
+        case SelectionList::Functions: break;
     }
     return kFunctionRows;
 }
@@ -186,14 +182,10 @@ size_t RowAt(SelectionList list, Language language, size_t position) {
 
 int ControlIdOf(SelectionList list) {
     switch (list) {
-        case SelectionList::Commands:
-            return 1061;
-        case SelectionList::Conversions:
-            return 1062;
-        case SelectionList::Constants:
-            return 1071;
-        case SelectionList::Functions:
-            break;
+        case SelectionList::Commands: return 1061;
+        case SelectionList::Conversions: return 1062;
+        case SelectionList::Constants: return 1071;
+        case SelectionList::Functions: break;
     }
     return 1060;
 }
@@ -207,18 +199,14 @@ std::optional<SelectionList> SelectionListOfControlId(int controlId) {
     return std::nullopt;
 }
 
-int SelectionMessageIndex(SelectionList list) {
+Message SelectionMessage(SelectionList list) {
     switch (list) {
-        case SelectionList::Conversions:
-            return 23;
-        case SelectionList::Constants:
-            return 24;
-        case SelectionList::Commands:
-            return 25;
-        case SelectionList::Functions:
-            break;
+        case SelectionList::Conversions: return Message::SelectedInList2;
+        case SelectionList::Constants: return Message::SelectedInList3;
+        case SelectionList::Commands: return Message::SelectedInList4;
+        case SelectionList::Functions: break;
     }
-    return 22;
+    return Message::SelectedInList1;
 }
 
 std::vector<SelectionItem> SelectionItems(SelectionList list, Language language) {

@@ -6,21 +6,22 @@
 
 #include "engine/text.h"
 #include "results/language.h"
+#include "results/message.h"
 
 // The four drop-down lists under the keypad: their items in both languages and what each item does.
 namespace corvala {
 
 enum class SelectionList { Functions, Commands, Conversions, Constants };
 
-inline constexpr std::array<SelectionList, 4> kSelectionLists{
-    SelectionList::Functions, SelectionList::Commands, SelectionList::Conversions, SelectionList::Constants};
+inline constexpr std::array<SelectionList, 4> kSelectionLists{SelectionList::Functions, SelectionList::Commands,
+                                                              SelectionList::Conversions, SelectionList::Constants};
 
 // 1060, 1061, 1062 and 1071.
 int ControlIdOf(SelectionList list);
 std::optional<SelectionList> SelectionListOfControlId(int controlId);
 
 // The GeneralMessages entry (22..25) that follows the quoted item text in the log line of a choice.
-int SelectionMessageIndex(SelectionList list);
+Message SelectionMessage(SelectionList list);
 
 enum class ItemAction {
     Header,        // only logged

@@ -1,288 +1,259 @@
 #include "results/tooltip_table.h"
 
+#include "results/control_ids.h"
+
 namespace corvala {
+
+using namespace control;
 
 const std::array<TooltipRow, kTooltipRowCount> TooltipTable{{
     // 1
-    {1015, u"Clears the left list-box",
-     u"Löscht den Inhalt der linken Listbox"},
+    {kClearLB1, u"Clears the left list-box", u"Löscht den Inhalt der linken Listbox"},
     // 2
-    {1063, u"Saves the left list-box content in a file and opens it in the standard text editor",
+    {kSaveLB1, u"Saves the left list-box content in a file and opens it in the standard text editor",
      u"Speichert den Inhalt der linken Listbox in einer Datei und öffnet sie anschließend im Standard "
      u"Texteditor"},
     // 3
-    {1027, u"Copies the selected LB1 line into the Windows clip-board",
+    {kCopyLineLB1, u"Copies the selected LB1 line into the Windows clip-board",
      u"Kopiert die ausgewählte LB1-Zeile in die Windows-Zwischenablage"},
     // 4
-    {1021, u"Clears the right list-box",
-     u"Löscht den Inhalt der rechten Listbox"},
+    {kClearLB2, u"Clears the right list-box", u"Löscht den Inhalt der rechten Listbox"},
     // 5
-    {1026, u"Saves the right list-box content in a file and opens it in the standard text editor",
+    {kSaveLB2, u"Saves the right list-box content in a file and opens it in the standard text editor",
      u"Speichert den Inhalt der rechten Listbox in einer Datei und öffnet sie anschließend im Standard "
      u"Texteditor"},
     // 6
-    {1064, u"Copies the selected LB2 line into the Windows clip-board",
+    {kCopyLineLB2, u"Copies the selected LB2 line into the Windows clip-board",
      u"Kopiert die ausgewählte LB2-Zeile in die Windows-Zwischenablage"},
     // 7
-    {1024, u"Deletes the right-most character in the user input field",
+    {kBack, u"Deletes the right-most character in the user input field",
      u"Löscht das rechte Zeichen im Benutzer-Eingabefeld"},
     // 8
-    {1023, u"Deletes the left-most character in the user input field",
+    {kDel, u"Deletes the left-most character in the user input field",
      u"Löscht das linke Zeichen im Benutzer-Eingabefeld"},
     // 9
-    {1065, u"Copies the user input formula into the Windows clip-board",
+    {kCopyFormula, u"Copies the user input formula into the Windows clip-board",
      u"Kopiert den Inhalt des Benutzer-Eingabefelds in die Windows-Zwischenablage"},
     // 10
-    {1022, u"Clears the user input field",
-     u"Löscht den Inhalt des Benutzereingabefelds"},
+    {kClear, u"Clears the user input field", u"Löscht den Inhalt des Benutzereingabefelds"},
     // 11
-    {1025, u"Copies the result into the Windows clip-board",
+    {kCopyResult, u"Copies the result into the Windows clip-board",
      u"Kopiert das Ergebnis in die Windows-Zwischenablage"},
     // 12
-    {1066, u"Toggles the output language between English and German",
+    {kLanguage, u"Toggles the output language between English and German",
      u"Ändert die Ausgabesprache von Englisch nach Deutsch und wieder zurück"},
     // 13
-    {1067, u"Formats the string in the user input field for better readability by adding or removing "
-           u"spaces",
+    {kFormat,
+     u"Formats the string in the user input field for better readability by adding or removing "
+     u"spaces",
      u"Formatiert die Zeichenkette im Benutzer-Eingabefeld zur besseren Lesbarkeit durch Hinzufügen "
      u"oder Entfernen von Leerzeichen"},
     // 14
-    {1070, u"Toggles the indicated number format between dec => hex => bin",
+    {kNumberBase, u"Toggles the indicated number format between dec => hex => bin",
      u"Schaltet das angegebene Zahlenformat zwischen dez => hex => bin um"},
     // 15
-    {1072, u"Increases the font size in the user input field, if the maximum was not yet reached",
+    {kFontPlus, u"Increases the font size in the user input field, if the maximum was not yet reached",
      u"Erhöht die Schriftgröße im Benutzer-Eingabefeld, falls das Maximum noch nicht erreicht wurde"},
     // 16
-    {1073, u"Decreases the font size in the user input field, if the minimum was not yet reached",
+    {kFontMinus, u"Decreases the font size in the user input field, if the minimum was not yet reached",
      u"Verringert die Schriftgröße im Benutzer-Eingabefeld, falls das Minimum noch nicht erreicht wurde"},
     // 17
-    {1085, u"Clears user input, result and the content of both list-boxes",
+    {kClearAll, u"Clears user input, result and the content of both list-boxes",
      u"Löscht die Benutzereingaben, das Ergebnis und den Inhalt beider Listenboxen"},
     // 18
-    {1086, u"Saves user input, result and the content of both list-boxes in a text-file and opens it",
+    {kSaveAll, u"Saves user input, result and the content of both list-boxes in a text-file and opens it",
      u"Speichert die Benutzereingaben, das Ergebnis und den Inhalt der beiden Listenboxen in einer "
      u"Textdatei und öffnet sie anschließend"},
     // 19
-    {1093, u"Decreases the calculator window size by 10 %",
-     u"Verkleinert das Taschenrechnerfenster um 10 %"},
+    {kSizeMinus, u"Decreases the calculator window size by 10 %", u"Verkleinert das Taschenrechnerfenster um 10 %"},
     // 20
-    {1094, u"Increases the calculator window size by 10 %",
-     u"Vergrößert das Taschenrechnerfenster um 10 %"},
+    {kSizePlus, u"Increases the calculator window size by 10 %", u"Vergrößert das Taschenrechnerfenster um 10 %"},
     // 21
-    {1095, u"Forces a horizontal scrollbar in the result window",
+    {kBar, u"Forces a horizontal scrollbar in the result window",
      u"Erzwingt eine horizontale Bildlaufleiste im Ergebnisfenster"},
     // 22
-    {1014, u"Applies the consecutive input as 10 power number, e.g. 1E6 => 1 * 10 power 6 = 1 million "
-           u"or 8E-7 => 8 * 10 power -7",
+    {kExponent,
+     u"Applies the consecutive input as 10 power number, e.g. 1E6 => 1 * 10 power 6 = 1 million "
+     u"or 8E-7 => 8 * 10 power -7",
      u"Verwendet den nachfolgenden Wert als Exponent, z.B. 1E6 => 1 * 10 hoch 6 = 1 Million oder 8E-7 "
      u"=> 8 * 10 hoch -7"},
     // 23
-    {1034, u"Result = x power y",
-     u"Ergebnis = x hoch y"},
+    {kPow, u"Result = x power y", u"Ergebnis = x hoch y"},
     // 24
-    {1035, u"Result (exponent) = x logarithm y (base), e.g. 17 log 4 => 17 logarithm base 4 = "
-           u"2.043731421 (exponent)",
+    {kLog,
+     u"Result (exponent) = x logarithm y (base), e.g. 17 log 4 => 17 logarithm base 4 = "
+     u"2.043731421 (exponent)",
      u"Ergebnis (Exponent)  = x Logarithmus y (Basis), z.B. 17 log 4 => 17 Logarithmus zur Basis 4 = "
      u"2.043731421 (Exponent)"},
     // 25
-    {1036, u"The modulo operator (delivers the remainder of a division), e.g. 7 mod 3 = 1",
+    {kMod, u"The modulo operator (delivers the remainder of a division), e.g. 7 mod 3 = 1",
      u"Der Modulo-Operator (liefert den Rest einer Division), z.B. 7 mod 3 = 1"},
     // 26
-    {1041, u"Calculates the Body Mass Index BMI, e.g. input 100 BMI 1.80 => 30.86",
+    {kBmi, u"Calculates the Body Mass Index BMI, e.g. input 100 BMI 1.80 => 30.86",
      u"Berechnet den Body Mass Index BMI, z.B. Eingabe 100 BMI 1.80 => 30.86"},
     // 27
-    {1042, u"Calculates the magnitude of a complex number, e.g. input 3 MAG 4 => 5 [(3² + 4²)sqrt]",
+    {kMag, u"Calculates the magnitude of a complex number, e.g. input 3 MAG 4 => 5 [(3² + 4²)sqrt]",
      u"Berechnet die Größe einer komplexen Zahl, z.B. Eingabe 3 MAG 4 => 5 [(3² + 4²)sqrt]"},
     // 28
-    {1043, u"Decrements the indicated float format results by one digit behind the decimal point",
+    {kPrecMinus, u"Decrements the indicated float format results by one digit behind the decimal point",
      u"Verringert die angezeigten Kommastellen von Ergebnissen im Float-Format um eine Stelle"},
     // 29
-    {1044, u"Increments the indicated float format results by one digit behind the decimal point",
+    {kPrecPlus, u"Increments the indicated float format results by one digit behind the decimal point",
      u"Erhöht die angezeigten Kommastellen von Ergebnissen im Float-Format um eine Stelle"},
     // 30
-    {1045, u"Changes the sign => converts a positive number into a negative and vice versa",
+    {kChangeSign, u"Changes the sign => converts a positive number into a negative and vice versa",
      u"Ändert das Vorzeichen => wandelt eine positive Zahl in eine negative um und umgekehrt"},
     // 31
-    {1046, u"1dx",
-     u"1dx"},
+    {kReciprocal, u"1dx", u"1dx"},
     // 32
-    {1047, u"Square root",
-     u"Quadratwurzel"},
+    {kSqrt, u"Square root", u"Quadratwurzel"},
     // 33
-    {1049, u"The Euler number e = 2.71828 power the input number",
+    {kEPower, u"The Euler number e = 2.71828 power the input number",
      u"Die Euler-Zahl e = 2.71828 hoch der eingegebenen Zahl"},
     // 34
-    {1053, u"Result (exponent) = Natural logarithm with base e (Euler number)",
+    {kLn, u"Result (exponent) = Natural logarithm with base e (Euler number)",
      u"Ergebnis (Exponent) = Natürlicher Logarithmus zur Basis e (Eulerzahl)"},
     // 35
-    {1054, u"2dg converts radian input (partition of Pi) into degrees (2 Pi = 6.283185307 => 360°)",
+    {kToDegree, u"2dg converts radian input (partition of Pi) into degrees (2 Pi = 6.283185307 => 360°)",
      u"2dg konvertiert Bogenmaßeingaben (Bruchteile von Pi) in Grad (2 Pi = 6.283185307 => 360°)"},
     // 36
-    {1055, u"Input the value in degrees (or value 2dg sin)",
-     u"Eingabe des Werts in Grad (oder Wert 2dg sin)"},
+    {kSin, u"Input the value in degrees (or value 2dg sin)", u"Eingabe des Werts in Grad (oder Wert 2dg sin)"},
     // 37
-    {1056, u"Input the value in degrees (or value 2dg cos)",
-     u"Eingabe des Werts in Grad (oder Wert 2dg cos)"},
+    {kCos, u"Input the value in degrees (or value 2dg cos)", u"Eingabe des Werts in Grad (oder Wert 2dg cos)"},
     // 38
-    {1057, u"Input the value in degrees (or value 2dg tan)",
-     u"Eingabe des Werts in Grad (oder Wert 2dg tan)"},
+    {kTan, u"Input the value in degrees (or value 2dg tan)", u"Eingabe des Werts in Grad (oder Wert 2dg tan)"},
     // 39
-    {1058, u"The circle number Pi = 3.14159",
-     u"Die Kreiszahl Pi = 3.14159"},
+    {kPi, u"The circle number Pi = 3.14159", u"Die Kreiszahl Pi = 3.14159"},
     // 40
-    {1059, u"The Euler constant 2.71828",
-     u"Die Euler-Konstante 2.71828"},
+    {kEuler, u"The Euler constant 2.71828", u"Die Euler-Konstante 2.71828"},
     // 41
-    {1074, u"Sign of negative numbers, e.g. -0.123; please don't mix up the minus sign with the minus "
-           u"operator below",
+    {kSignMinus,
+     u"Sign of negative numbers, e.g. -0.123; please don't mix up the minus sign with the minus "
+     u"operator below",
      u"Vorzeichen negativer Zahlen, z.B. -0,123; bitte verwechseln Sie das Minuszeichen nicht mit dem "
      u"darunter liegenden Minusoperator"},
     // 42
-    {1075, u"For binary input of numbers add an b in front of the number, e.g. b10110101",
+    {kBinary, u"For binary input of numbers add an b in front of the number, e.g. b10110101",
      u"Für die binäre Eingabe von Zahlen bitte ein b vor die Zahl setzen, z.B. b10110101"},
     // 43
-    {1076, u"For hexadecimal input of numbers add an h in front of the number, e.g. hA73F",
+    {kHex, u"For hexadecimal input of numbers add an h in front of the number, e.g. hA73F",
      u"Für die hexadezimale Eingabe von Zahlen bitt ein h vor die Zahl setzen, z.B. hA73F"},
     // 44
-    {1077, u"Result (base) = nth root of x, e.g. 7 nrt 17 = 1.498919872 (base pow 7 = 17)",
+    {kNthRoot, u"Result (base) = nth root of x, e.g. 7 nrt 17 = 1.498919872 (base pow 7 = 17)",
      u"Ergebnis (Basis) = n-te Wurzel von x, z.B. 7 nrt 17 = 1.498919872 (Basis hoch 7 = 17)"},
     // 45
-    {1078, u"The 2's complement of integer numbers: (Variable + 1) NOT, e.g. 3 2CM = 4 NOT = 0b0100 "
-           u"NOT = 0b1011 = 11",
+    {kTwosComplement,
+     u"The 2's complement of integer numbers: (Variable + 1) NOT, e.g. 3 2CM = 4 NOT = 0b0100 "
+     u"NOT = 0b1011 = 11",
      u"Das 2er-Komplement von ganzen Zahlen: (Variable+1) NOT, z.B. 3 2CM = 4 NOT = 0b0100 NOT = "
      u"0b1011 = 11"},
     // 46
-    {1079, u"Round: 0.54 rnd = 0.5; 0.55 rnd = 0.6; -0.54 rnd = -0.5; -0.55 rnd = -0.6;",
+    {kRound, u"Round: 0.54 rnd = 0.5; 0.55 rnd = 0.6; -0.54 rnd = -0.5; -0.55 rnd = -0.6;",
      u"Rundung: 0.54 rnd = 0.5; 0.55 rnd = 0.6; -0.54 rnd = -0.5; -0.55 rnd = -0.6;"},
     // 47
-    {1080, u"The absolute value of a number, e.g. 123 abs = -123 abs = 123",
+    {kAbs, u"The absolute value of a number, e.g. 123 abs = -123 abs = 123",
      u"Der Absolutwert einer Zahl, z.B. 123 abs = -123 abs = 123"},
     // 48
-    {1081, u"2rd converts degree input into radian (radiant = partition of Pi; 360° = 2 Pi = "
-           u"6.283185307)",
+    {kToRadian,
+     u"2rd converts degree input into radian (radiant = partition of Pi; 360° = 2 Pi = "
+     u"6.283185307)",
      u"2rd wandelt Gradeingaben in Bogenmaß (Radiant = Bruchteile von Pi; 360° = 2 Pi = 6.283185307)"},
     // 49
-    {1082, u"asin",
-     u"asin"},
+    {kArcSin, u"asin", u"asin"},
     // 50
-    {1083, u"acos",
-     u"acos"},
+    {kArcCos, u"acos", u"acos"},
     // 51
-    {1084, u"atan",
-     u"atan"},
+    {kArcTan, u"atan", u"atan"},
     // 52
-    {1097, u"Recall automatically stored value 1",
-     u"Abruf des automatisch gespeicherten Werts 1"},
+    {kRca1, u"Recall automatically stored value 1", u"Abruf des automatisch gespeicherten Werts 1"},
     // 53
-    {1098, u"Recall automatically stored value 2",
-     u"Abruf des automatisch gespeicherten Werts 2"},
+    {kRca2, u"Recall automatically stored value 2", u"Abruf des automatisch gespeicherten Werts 2"},
     // 54
-    {1099, u"Recall automatically stored value 3",
-     u"Abruf des automatisch gespeicherten Werts 3"},
+    {kRca3, u"Recall automatically stored value 3", u"Abruf des automatisch gespeicherten Werts 3"},
     // 55
-    {1100, u"Recall automatically stored value 4",
-     u"Abruf des automatisch gespeicherten Werts 4"},
+    {kRca4, u"Recall automatically stored value 4", u"Abruf des automatisch gespeicherten Werts 4"},
     // 56
-    {1101, u"Recall automatically stored value 5",
-     u"Abruf des automatisch gespeicherten Werts 5"},
+    {kRca5, u"Recall automatically stored value 5", u"Abruf des automatisch gespeicherten Werts 5"},
     // 57
-    {1102, u"Recall automatically stored value 6",
-     u"Abruf des automatisch gespeicherten Werts 6"},
+    {kRca6, u"Recall automatically stored value 6", u"Abruf des automatisch gespeicherten Werts 6"},
     // 58
-    {1103, u"Save current result as value 1",
-     u"Speichere das aktuelle Ergebnis als Wert 1"},
+    {kSav1, u"Save current result as value 1", u"Speichere das aktuelle Ergebnis als Wert 1"},
     // 59
-    {1104, u"Save current result as value 2",
-     u"Speichere das aktuelle Ergebnis als Wert 2"},
+    {kSav2, u"Save current result as value 2", u"Speichere das aktuelle Ergebnis als Wert 2"},
     // 60
-    {1105, u"Save current result as value 3",
-     u"Speichere das aktuelle Ergebnis als Wert 3"},
+    {kSav3, u"Save current result as value 3", u"Speichere das aktuelle Ergebnis als Wert 3"},
     // 61
-    {1106, u"Save current result as value 4",
-     u"Speichere das aktuelle Ergebnis als Wert 4"},
+    {kSav4, u"Save current result as value 4", u"Speichere das aktuelle Ergebnis als Wert 4"},
     // 62
-    {1107, u"Save current result as value 5",
-     u"Speichere das aktuelle Ergebnis als Wert 5"},
+    {kSav5, u"Save current result as value 5", u"Speichere das aktuelle Ergebnis als Wert 5"},
     // 63
-    {1108, u"Save current result as value 6",
-     u"Speichere das aktuelle Ergebnis als Wert 6"},
+    {kSav6, u"Save current result as value 6", u"Speichere das aktuelle Ergebnis als Wert 6"},
     // 64
-    {1109, u"Recall manually stored value 1",
-     u"Abruf des manuell gespeicherten Werts 1"},
+    {kRcl1, u"Recall manually stored value 1", u"Abruf des manuell gespeicherten Werts 1"},
     // 65
-    {1110, u"Recall manually stored value 2",
-     u"Abruf des manuell gespeicherten Werts 2"},
+    {kRcl2, u"Recall manually stored value 2", u"Abruf des manuell gespeicherten Werts 2"},
     // 66
-    {1111, u"Recall manually stored value 3",
-     u"Abruf des manuell gespeicherten Werts 3"},
+    {kRcl3, u"Recall manually stored value 3", u"Abruf des manuell gespeicherten Werts 3"},
     // 67
-    {1112, u"Recall manually stored value 4",
-     u"Abruf des manuell gespeicherten Werts 4"},
+    {kRcl4, u"Recall manually stored value 4", u"Abruf des manuell gespeicherten Werts 4"},
     // 68
-    {1113, u"Recall manually stored value 5",
-     u"Abruf des manuell gespeicherten Werts 5"},
+    {kRcl5, u"Recall manually stored value 5", u"Abruf des manuell gespeicherten Werts 5"},
     // 69
-    {1114, u"Recall manually stored value 6",
-     u"Abruf des manuell gespeicherten Werts 6"},
+    {kRcl6, u"Recall manually stored value 6", u"Abruf des manuell gespeicherten Werts 6"},
     // 70
-    {1115, u"Replace user input by the current result",
+    {kCopyResultToInput, u"Replace user input by the current result",
      u"Ersetze die Benutzereingabe duch das aktuelle Ergebnis"},
     // 71
-    {1096, u"Sets the Calculator windows as the topmost layer in the Windows Z-order, i.e. it will "
-           u"never be covered by other windows",
+    {kTopLayer,
+     u"Sets the Calculator windows as the topmost layer in the Windows Z-order, i.e. it will "
+     u"never be covered by other windows",
      u""},
     // 72
-    {1011, u"Decimal point",
-     u"Dezimalpunkt"},
+    {kPoint, u"Decimal point", u"Dezimalpunkt"},
     // 73
-    {1012, u"Double-click sets two brackets around the input, e.g. 3 + 4 => double-click => (3 + 4)",
+    {kOpenBracket, u"Double-click sets two brackets around the input, e.g. 3 + 4 => double-click => (3 + 4)",
      u"Doppelklick setzt zwei Klammern um die Eingabe, z.B. 3 + 4 => Doppelklick => (3 + 4)"},
     // 74
-    {1013, u"Double-click sets two brackets around the input, e.g. 3 + 4 => double-click => (3 + 4)",
+    {kCloseBracket, u"Double-click sets two brackets around the input, e.g. 3 + 4 => double-click => (3 + 4)",
      u"Doppelklick setzt zwei Klammern um die Eingabe, z.B. 3 + 4 => Doppelklick => (3 + 4)"},
     // 75
-    {1037, u"Logical AND: 3 AND 5 = 0b0011 AND 0b0101 = 0b0001 = 1",
+    {kAnd, u"Logical AND: 3 AND 5 = 0b0011 AND 0b0101 = 0b0001 = 1",
      u"Logisches UND: 3 AND 5 = 0b0011 AND 0b0101 = 0b0001 = 1"},
     // 76
-    {1038, u"Logical OR: 3 OR 5 = 0b0011 OR 0b0101 = 0b0111 = 7",
+    {kOr, u"Logical OR: 3 OR 5 = 0b0011 OR 0b0101 = 0b0111 = 7",
      u"Logisches ODER: 3 OR 5 = 0b0011 OR 0b0101 = 0b0111 = 7"},
     // 77
-    {1039, u"Logical X-OR: 3 XOR 5 = 0b0011 XOR 0b0101 = 0b0100 = 4",
+    {kXor, u"Logical X-OR: 3 XOR 5 = 0b0011 XOR 0b0101 = 0b0100 = 4",
      u"Logisches X-ODER: 3 XOR 5 = 0b0011 XOR 0b0101 = 0b0100 = 4"},
     // 78
-    {1040, u"Logical NOT: 3 NOT = 0b0011 NOT = 0b1100 = 12",
-     u"Logisches NOT: 3 NOT = 0b0011 NOT = 0b1100 = 12"},
+    {kNot, u"Logical NOT: 3 NOT = 0b0011 NOT = 0b1100 = 12", u"Logisches NOT: 3 NOT = 0b0011 NOT = 0b1100 = 12"},
     // 79
-    {1048, u"Input number power 2, e.g. 4 pw2 = 16",
-     u"Eingegebene Zahl zum Quadrat, z.B. 4 pw2 = 16"},
+    {kSquare, u"Input number power 2, e.g. 4 pw2 = 16", u"Eingegebene Zahl zum Quadrat, z.B. 4 pw2 = 16"},
     // 80
-    {1050, u"Base 2, i.e. 2 to the power of the number entered, e.g. 5 2pw = 2 to the power of 5 = 25",
+    {kTwoPower, u"Base 2, i.e. 2 to the power of the number entered, e.g. 5 2pw = 2 to the power of 5 = 25",
      u"Basis 2, also 2 hoch der eingegebenen Zahl, z.B. 5 2pw = 2 hoch 5 = 25"},
     // 81
-    {1051, u"Result (exponent) = x logarithm to base 2, e.g. 17 lg2 => 17 logarithm to base 2 = "
-           u"4.087462841 (exponent)",
+    {kLog2,
+     u"Result (exponent) = x logarithm to base 2, e.g. 17 lg2 => 17 logarithm to base 2 = "
+     u"4.087462841 (exponent)",
      u"Ergebnis (Exponent) = x Logarithmus zur Basis 2, z.B. 17 lg2 => 17 Logarithmus zur Basis 2 = "
      u"4.087462841 (Exponent)"},
     // 82
-    {1052, u"Result (exponent) = x logarithm to base 10, e.g. 17 lg10 => 17 logarithm to base 10 = "
-           u"1.230448921 (exponent)",
+    {kLog10,
+     u"Result (exponent) = x logarithm to base 10, e.g. 17 lg10 => 17 logarithm to base 10 = "
+     u"1.230448921 (exponent)",
      u"Ergebnis (Exponent) = x Logarithmus zur Basis 10, z.B. 17 lg10 => 17 Logarithmus zur Basis 10 = "
      u"1.230448921 (Exponent)"},
     // 83
-    {1068, u"Execute Input",
-     u"Ausführung der Eingabe"},
+    {kEnter, u"Execute Input", u"Ausführung der Eingabe"},
     // 84
-    {1020, u"Execute Calculation",
-     u"Ausführung der Berechnung"},
+    {kEquals, u"Execute Calculation", u"Ausführung der Berechnung"},
     // 85
-    {1028, u"Stops entries into listbox 1",
-     u"Stoppt Einträge in die Listbox 1"},
+    {kStopEntriesLB1, u"Stops entries into listbox 1", u"Stoppt Einträge in die Listbox 1"},
     // 86
-    {1029, u"Stops entries into listbox 2",
-     u"Stoppt Einträge in die Listbox 2"},
+    {kStopEntriesLB2, u"Stops entries into listbox 2", u"Stoppt Einträge in die Listbox 2"},
     // 87
-    {1000, u"",
-     u""},
+    {kDigit1, u"", u""},
 }};
 
 }  // namespace corvala

@@ -2,9 +2,11 @@
 # Installs the Debian 12 packages that building and testing Corvala need, only those that are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev bc
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev bc clang-format-14
     # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it.
     qt6-base-dev fonts-noto-core xvfb xauth
+    # Files and folders open through the desktop's opener, xdg-open.
+    xdg-utils
     # The automation server's tests run the bus daemon privately (dbus-run-session).
     dbus-daemon
     # Qt's own German texts; the icon's sizes drawn from its SVG source at build time.

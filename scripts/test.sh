@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
+scripts/check-includes.sh
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 for preset in ci asan; do
     echo "=== $preset"
     cmake --preset "$preset" >/dev/null

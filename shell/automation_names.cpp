@@ -12,10 +12,9 @@ std::string Annotation(std::string_view name, std::string_view value) {
 }  // namespace
 
 std::string CalculatorInterfaceXml() {
-    return "  <interface name=\"" + std::string(kInterfaceName) + "\">\n" +
-           Annotation("InterfaceId", kInterfaceId) + Annotation("ClassId", kClassId) +
-           Annotation("TypeLibrary", kTypeLibraryName) + Annotation("TypeLibraryId", kTypeLibraryId) +
-           "  </interface>\n";
+    return "  <interface name=\"" + std::string(kInterfaceName) + "\">\n" + Annotation("InterfaceId", kInterfaceId) +
+           Annotation("ClassId", kClassId) + Annotation("TypeLibrary", kTypeLibraryName) +
+           Annotation("TypeLibraryId", kTypeLibraryId) + "  </interface>\n";
 }
 
 std::string CalculatorDescriptionXml() {

@@ -20,11 +20,7 @@ namespace corvala {
 
 namespace {
 
-constexpr int kSizeMinus = 1093;
-constexpr int kSizePlus = 1094;
 constexpr int kCommandsDropDownWidth = 285;
-// Wide enough for the longest log lines to scroll into view.
-constexpr int kLogExtent = 2000;
 
 QIcon ApplicationIcon() {
     QIcon icon;
@@ -34,7 +30,8 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder, const std::filesystem::path& installedHelpFolder) {
+CalculatorOptions OptionsFor(const std::filesystem::path& baseFolder,
+                             const std::filesystem::path& installedHelpFolder) {
     CalculatorOptions options;
     options.baseFolder = baseFolder;
     options.installedHelpFolder = installedHelpFolder;
@@ -61,13 +58,10 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
     setWindowTitle(QStringLiteral("Corvala v") + ToQString(kVersion) + QStringLiteral(" (a)"));
     setWindowIcon(ApplicationIcon());
     setMouseTracking(true);
-    CoreParts& parts = calculator_.parts();
-    resultField_.Attach(parts.resultField.lines());
-    lb1_.Attach(parts.log.lb1);
-    lb2_.Attach(parts.log.lb2);
-    lb1_.SetHorizontalExtent(kLogExtent);
-    lb2_.SetHorizontalExtent(kLogExtent);
-    scaler_.Attach(parts.log, parts.catalogue);
+    resultField_.Attach(calculator_.resultLines());
+    lb1_.Attach(calculator_.lb1Lines());
+    lb2_.Attach(calculator_.lb2Lines());
+    scaler_.Attach([this](WindowSize size) { calculator_.LogWindowSize(size); });
     scaler_.LayOutAtStart();
     ConnectControls();
     keyboard_ = new KeyboardFilter(*this, calculator_, [this] { timer_.Wake(); });
@@ -81,8 +75,8 @@ void CCalculatorDlg::ConnectControls() {
     for (size_t number = 1; number < controls_.buttons.size(); ++number) {
         CColourButton* button = controls_.buttons[number];
         const int id = button->controlId();
-        connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id, false); });
-        connect(button, &CColourButton::doubleClicked, this, [this, id] { ButtonClicked(id, true); });
+        connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id, Click::Single); });
+        connect(button, &CColourButton::doubleClicked, this, [this, id] { ButtonClicked(id, Click::Double); });
     }
     for (const IdentifiedControl<QCheckBox>& box : controls_.checkBoxes) {
         connect(box.widget, &QCheckBox::clicked, this, [this, id = box.controlId] {
@@ -106,12 +100,11 @@ void CCalculatorDlg::showEvent(QShowEvent* event) {
 }
 
 void CCalculatorDlg::FirstShow() {
-    const int notice = scaler_.FirstShow(settings_);
+    const std::optional<Message> notice = scaler_.FirstShow(settings_);
     calculator_.Start();
     calculator_.PurgeOutdatedExports();
-    CoreParts& parts = calculator_.parts();
-    if (notice != 0) {
-        parts.log.AppendToLB1(parts.catalogue.General(notice));
+    if (notice) {
+        calculator_.LogNotice(*notice);
     }
     firstShowDone_ = true;
     timer_.Start();
@@ -166,10 +159,8 @@ void CCalculatorDlg::mouseMoveEvent(QMouseEvent* event) {
     timer_.Wake();
 }
 
-void CCalculatorDlg::ButtonClicked(int controlId, bool doubleClick) {
-    if (controlId == kSizeMinus || controlId == kSizePlus) {
-        scaler_.ChangeSize(controlId == kSizePlus);
-    } else if (doubleClick) {
+void CCalculatorDlg::ButtonClicked(int controlId, Click click) {
+    if (click == Click::Double) {
         calculator_.DoubleClick(controlId);
     } else {
         calculator_.Click(controlId);
@@ -191,9 +182,7 @@ bool CCalculatorDlg::Tick() {
 void CCalculatorDlg::LedActivityStep() {
     switch (led_.Step(isActiveWindow())) {
         case LedActivity::Show::Nothing: break;
-        case LedActivity::Show::StatusColour:
-            controls_.led->SetBackground(ToQColor(calculator_.parts().appearance.ledColour()));
-            break;
+        case LedActivity::Show::StatusColour: controls_.led->SetBackground(ToQColor(calculator_.ledColour())); break;
         case LedActivity::Show::Inactive: controls_.led->SetBackground(ToQColor(kLedInactive)); break;
     }
 }
@@ -213,12 +202,11 @@ void CCalculatorDlg::HoverStep() {
 }
 
 void CCalculatorDlg::ApplyHover(const HoverTracker::Change& change) {
-    Appearance& appearance = calculator_.parts().appearance;
     if (change.restoreAll) {
-        appearance.RestoreButtonColours();
+        calculator_.RestoreButtonFaces();
     }
     if (change.restore > 0) {
-        appearance.ClickAppearance(change.restore);
+        calculator_.RestoreButtonFace(change.restore);
     }
     if (change.highlight > 0) {
         surface_.SetButtonFace(change.highlight, kHighlight);

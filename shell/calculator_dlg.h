@@ -52,7 +52,8 @@ protected:
 private:
     void ConnectControls();
     void FirstShow();
-    void ButtonClicked(int controlId, bool doubleClick);
+    enum class Click { Single, Double };
+    void ButtonClicked(int controlId, Click click);
     bool Tick();
     void LedActivityStep();
     void HoverStep();
@@ -68,7 +69,7 @@ private:
     WidgetListBox lb1_;
     WidgetListBox lb2_;
     SystemClipboard clipboard_;
-    DesktopServices desktop_;
+    DesktopOpener desktop_;
     SystemClock clock_;
     Platform platform_;
     Calculator calculator_;

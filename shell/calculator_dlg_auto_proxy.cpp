@@ -8,17 +8,14 @@
 
 namespace corvala {
 
-QString CCalculatorDlgAutoProxy::introspect(const QString&) const {
-    return ToQString(CalculatorInterfaceXml());
-}
+QString CCalculatorDlgAutoProxy::introspect(const QString&) const { return ToQString(CalculatorInterfaceXml()); }
 
 // The bus's own interfaces (introspection, properties, peer) are left to Qt by returning false.
 bool CCalculatorDlgAutoProxy::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
     if (message.interface() != ToQString(kInterfaceName)) {
         return false;
     }
-    connection.send(
-        message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("ICalculator has no members.")));
+    connection.send(message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("ICalculator has no members.")));
     return true;
 }
 

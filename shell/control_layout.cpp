@@ -1,6 +1,10 @@
 #include "shell/control_layout.h"
 
+#include "results/control_ids.h"
+
 namespace corvala {
+
+using namespace control;
 
 namespace {
 
@@ -28,12 +32,12 @@ struct Block {
     }
 };
 
-constexpr Block kNumbers{6, 42};
-constexpr Block kOperators{150, 50};
-constexpr Block kExecute{264, 60};
-constexpr Block kFunctions{334, 50};
-constexpr Block kRegisters{502, 42};
-constexpr Block kCommands{646, 86};
+constexpr Block kNumberBlock{6, 42};
+constexpr Block kOperatorBlock{150, 50};
+constexpr Block kExecuteBlock{264, 60};
+constexpr Block kFunctionBlock{334, 50};
+constexpr Block kRegisterBlock{502, 42};
+constexpr Block kCommandBlock{646, 86};
 // "size", "font" and "prec" beside the two fields, one column per pair.
 constexpr Rect Window(int column, int row) {
     const int x = 748 + column * (52 + kGap);
@@ -43,77 +47,80 @@ constexpr Rect Window(int column, int row) {
 
 }  // namespace
 
+// The rows are laid out as the keypad shows them.
+// clang-format off
 const std::array<ControlPlace, kButtonPlaceCount> ButtonPlaces{{
     // Digits and number characters, a calculator pad with a wide SPACE.
-    {1012, kNumbers.Cell(0, 0)}, {1013, kNumbers.Cell(1, 0)}, {1014, kNumbers.Cell(2, 0)},
-    {1007, kNumbers.Cell(0, 1)}, {1008, kNumbers.Cell(1, 1)}, {1009, kNumbers.Cell(2, 1)},
-    {1004, kNumbers.Cell(0, 2)}, {1005, kNumbers.Cell(1, 2)}, {1006, kNumbers.Cell(2, 2)},
-    {1000, kNumbers.Cell(0, 3)}, {1002, kNumbers.Cell(1, 3)}, {1003, kNumbers.Cell(2, 3)},
-    {1074, kNumbers.Cell(0, 4)}, {1010, kNumbers.Cell(1, 4)}, {1011, kNumbers.Cell(2, 4)},
-    {1075, kNumbers.Cell(0, 5)}, {1076, kNumbers.Cell(1, 5)}, {1059, kNumbers.Cell(2, 5)},
-    {1058, kNumbers.Cell(0, 6)}, {1019, kNumbers.Cell(1, 6, 2)},
+    {kOpenBracket, kNumberBlock.Cell(0, 0)}, {kCloseBracket, kNumberBlock.Cell(1, 0)}, {kExponent, kNumberBlock.Cell(2, 0)},
+    {kDigit7, kNumberBlock.Cell(0, 1)}, {kDigit8, kNumberBlock.Cell(1, 1)}, {kDigit9, kNumberBlock.Cell(2, 1)},
+    {kDigit4, kNumberBlock.Cell(0, 2)}, {kDigit5, kNumberBlock.Cell(1, 2)}, {kDigit6, kNumberBlock.Cell(2, 2)},
+    {kDigit1, kNumberBlock.Cell(0, 3)}, {kDigit2, kNumberBlock.Cell(1, 3)}, {kDigit3, kNumberBlock.Cell(2, 3)},
+    {kSignMinus, kNumberBlock.Cell(0, 4)}, {kDigit0, kNumberBlock.Cell(1, 4)}, {kPoint, kNumberBlock.Cell(2, 4)},
+    {kBinary, kNumberBlock.Cell(0, 5)}, {kHex, kNumberBlock.Cell(1, 5)}, {kEuler, kNumberBlock.Cell(2, 5)},
+    {kPi, kNumberBlock.Cell(0, 6)}, {kSpace, kNumberBlock.Cell(1, 6, 2)},
     // Two-argument operators, the arithmetic ones on top.
-    {1030, kOperators.Cell(0, 0)}, {1031, kOperators.Cell(1, 0)},
-    {1032, kOperators.Cell(0, 1)}, {1033, kOperators.Cell(1, 1)},
-    {1034, kOperators.Cell(0, 2)}, {1035, kOperators.Cell(1, 2)},
-    {1077, kOperators.Cell(0, 3)}, {1036, kOperators.Cell(1, 3)},
-    {1041, kOperators.Cell(0, 4)}, {1042, kOperators.Cell(1, 4)},
-    {1037, kOperators.Cell(0, 5)}, {1038, kOperators.Cell(1, 5)},
-    {1039, kOperators.Cell(0, 6, 2)},
+    {kPlus, kOperatorBlock.Cell(0, 0)}, {kMinus, kOperatorBlock.Cell(1, 0)},
+    {kTimes, kOperatorBlock.Cell(0, 1)}, {kDivide, kOperatorBlock.Cell(1, 1)},
+    {kPow, kOperatorBlock.Cell(0, 2)}, {kLog, kOperatorBlock.Cell(1, 2)},
+    {kNthRoot, kOperatorBlock.Cell(0, 3)}, {kMod, kOperatorBlock.Cell(1, 3)},
+    {kBmi, kOperatorBlock.Cell(0, 4)}, {kMag, kOperatorBlock.Cell(1, 4)},
+    {kAnd, kOperatorBlock.Cell(0, 5)}, {kOr, kOperatorBlock.Cell(1, 5)},
+    {kXor, kOperatorBlock.Cell(0, 6, 2)},
     // "=" and a tall ENTER.
-    {1020, kExecute.Cell(0, 0, 1, 3)}, {1068, kExecute.Cell(0, 3, 1, 4)},
+    {kEquals, kExecuteBlock.Cell(0, 0, 1, 3)}, {kEnter, kExecuteBlock.Cell(0, 3, 1, 4)},
     // One-argument functions: trigonometry, angles, powers and roots, logarithms, integers.
-    {1055, kFunctions.Cell(0, 0)}, {1056, kFunctions.Cell(1, 0)}, {1057, kFunctions.Cell(2, 0)},
-    {1082, kFunctions.Cell(0, 1)}, {1083, kFunctions.Cell(1, 1)}, {1084, kFunctions.Cell(2, 1)},
-    {1054, kFunctions.Cell(0, 2)}, {1081, kFunctions.Cell(1, 2)}, {1080, kFunctions.Cell(2, 2)},
-    {1047, kFunctions.Cell(0, 3)}, {1048, kFunctions.Cell(1, 3)}, {1046, kFunctions.Cell(2, 3)},
-    {1049, kFunctions.Cell(0, 4)}, {1050, kFunctions.Cell(1, 4)}, {1053, kFunctions.Cell(2, 4)},
-    {1051, kFunctions.Cell(0, 5)}, {1052, kFunctions.Cell(1, 5)}, {1045, kFunctions.Cell(2, 5)},
-    {1040, kFunctions.Cell(0, 6)}, {1078, kFunctions.Cell(1, 6)}, {1079, kFunctions.Cell(2, 6)},
+    {kSin, kFunctionBlock.Cell(0, 0)}, {kCos, kFunctionBlock.Cell(1, 0)}, {kTan, kFunctionBlock.Cell(2, 0)},
+    {kArcSin, kFunctionBlock.Cell(0, 1)}, {kArcCos, kFunctionBlock.Cell(1, 1)}, {kArcTan, kFunctionBlock.Cell(2, 1)},
+    {kToDegree, kFunctionBlock.Cell(0, 2)}, {kToRadian, kFunctionBlock.Cell(1, 2)}, {kAbs, kFunctionBlock.Cell(2, 2)},
+    {kSqrt, kFunctionBlock.Cell(0, 3)}, {kSquare, kFunctionBlock.Cell(1, 3)}, {kReciprocal, kFunctionBlock.Cell(2, 3)},
+    {kEPower, kFunctionBlock.Cell(0, 4)}, {kTwoPower, kFunctionBlock.Cell(1, 4)}, {kLn, kFunctionBlock.Cell(2, 4)},
+    {kLog2, kFunctionBlock.Cell(0, 5)}, {kLog10, kFunctionBlock.Cell(1, 5)}, {kChangeSign, kFunctionBlock.Cell(2, 5)},
+    {kNot, kFunctionBlock.Cell(0, 6)}, {kTwosComplement, kFunctionBlock.Cell(1, 6)}, {kRound, kFunctionBlock.Cell(2, 6)},
     // Registers: automatic recall, save and manual recall in columns, "<==" across.
-    {1097, kRegisters.Cell(0, 0)}, {1103, kRegisters.Cell(1, 0)}, {1109, kRegisters.Cell(2, 0)},
-    {1098, kRegisters.Cell(0, 1)}, {1104, kRegisters.Cell(1, 1)}, {1110, kRegisters.Cell(2, 1)},
-    {1099, kRegisters.Cell(0, 2)}, {1105, kRegisters.Cell(1, 2)}, {1111, kRegisters.Cell(2, 2)},
-    {1100, kRegisters.Cell(0, 3)}, {1106, kRegisters.Cell(1, 3)}, {1112, kRegisters.Cell(2, 3)},
-    {1101, kRegisters.Cell(0, 4)}, {1107, kRegisters.Cell(1, 4)}, {1113, kRegisters.Cell(2, 4)},
-    {1102, kRegisters.Cell(0, 5)}, {1108, kRegisters.Cell(1, 5)}, {1114, kRegisters.Cell(2, 5)},
-    {1115, kRegisters.Cell(0, 6, 3)},
+    {kRca1, kRegisterBlock.Cell(0, 0)}, {kSav1, kRegisterBlock.Cell(1, 0)}, {kRcl1, kRegisterBlock.Cell(2, 0)},
+    {kRca2, kRegisterBlock.Cell(0, 1)}, {kSav2, kRegisterBlock.Cell(1, 1)}, {kRcl2, kRegisterBlock.Cell(2, 1)},
+    {kRca3, kRegisterBlock.Cell(0, 2)}, {kSav3, kRegisterBlock.Cell(1, 2)}, {kRcl3, kRegisterBlock.Cell(2, 2)},
+    {kRca4, kRegisterBlock.Cell(0, 3)}, {kSav4, kRegisterBlock.Cell(1, 3)}, {kRcl4, kRegisterBlock.Cell(2, 3)},
+    {kRca5, kRegisterBlock.Cell(0, 4)}, {kSav5, kRegisterBlock.Cell(1, 4)}, {kRcl5, kRegisterBlock.Cell(2, 4)},
+    {kRca6, kRegisterBlock.Cell(0, 5)}, {kSav6, kRegisterBlock.Cell(1, 5)}, {kRcl6, kRegisterBlock.Cell(2, 5)},
+    {kCopyResultToInput, kRegisterBlock.Cell(0, 6, 3)},
     // Commands: the input field, the result and language, then LB1, LB2 and both lists.
-    {1024, kCommands.Cell(0, 0)}, {1023, kCommands.Cell(1, 0)}, {1022, kCommands.Cell(2, 0)},
-    {1065, kCommands.Half(0, 1)}, {1067, kCommands.Half(1, 1)},
-    {1025, kCommands.Half(0, 2)}, {1095, kCommands.Half(1, 2)},
-    {1070, kCommands.Half(0, 3)}, {1066, kCommands.Half(1, 3)},
-    {1015, kCommands.Cell(0, 4)}, {1063, kCommands.Cell(1, 4)}, {1027, kCommands.Cell(2, 4)},
-    {1021, kCommands.Cell(0, 5)}, {1026, kCommands.Cell(1, 5)}, {1064, kCommands.Cell(2, 5)},
-    {1085, kCommands.Half(0, 6)}, {1086, kCommands.Half(1, 6)},
+    {kBack, kCommandBlock.Cell(0, 0)}, {kDel, kCommandBlock.Cell(1, 0)}, {kClear, kCommandBlock.Cell(2, 0)},
+    {kCopyFormula, kCommandBlock.Half(0, 1)}, {kFormat, kCommandBlock.Half(1, 1)},
+    {kCopyResult, kCommandBlock.Half(0, 2)}, {kBar, kCommandBlock.Half(1, 2)},
+    {kNumberBase, kCommandBlock.Half(0, 3)}, {kLanguage, kCommandBlock.Half(1, 3)},
+    {kClearLB1, kCommandBlock.Cell(0, 4)}, {kSaveLB1, kCommandBlock.Cell(1, 4)}, {kCopyLineLB1, kCommandBlock.Cell(2, 4)},
+    {kClearLB2, kCommandBlock.Cell(0, 5)}, {kSaveLB2, kCommandBlock.Cell(1, 5)}, {kCopyLineLB2, kCommandBlock.Cell(2, 5)},
+    {kClearAll, kCommandBlock.Half(0, 6)}, {kSaveAll, kCommandBlock.Half(1, 6)},
     // Window size, input font and precision.
-    {1093, Window(0, 0)}, {1094, Window(0, 1)},
-    {1073, Window(1, 0)}, {1072, Window(1, 1)},
-    {1043, Window(2, 0)}, {1044, Window(2, 1)},
+    {kSizeMinus, Window(0, 0)}, {kSizePlus, Window(0, 1)},
+    {kFontMinus, Window(1, 0)}, {kFontPlus, Window(1, 1)},
+    {kPrecMinus, Window(2, 0)}, {kPrecPlus, Window(2, 1)},
 }};
 
 const std::array<ControlPlace, kOtherPlaceCount> OtherPlaces{{
-    {1087, {6, 6, 76, 48}},
-    {1088, {6, 54, 76, 96}},
+    {kInputCaption, {6, 6, 76, 48}},
+    {kResultCaption, {6, 54, 76, 96}},
     // The selection lists stand where the dialog template put them (x 5, 153, 302, 450 and y 206 of
     // 601 x 332 units, 145 units wide), their captions just above.
-    {1089, {8, 337, 229, 355}},
-    {1090, {234, 337, 455, 355}},
-    {1091, {461, 337, 682, 355}},
-    {1092, {687, 337, 908, 355}},
-    {1069, {712, 54, 742, 96}},
-    {1001, {6, 389, 456, 549}},
-    {1017, {462, 389, 912, 549}},
-    {1018, {80, 54, 706, 96}},
-    {1060, {8, 358, 229, 383}},
-    {1061, {687, 358, 908, 383}},
-    {1062, {234, 358, 455, 383}},
-    {1071, {461, 358, 682, 383}},
-    {1028, {6, 553, 156, 573}},
-    {1029, {462, 553, 612, 573}},
-    {1096, {812, 553, 912, 573}},
-    {1016, {80, 6, 742, 48}},
+    {kFunctionsCaption, {8, 337, 229, 355}},
+    {kConversionsCaption, {234, 337, 455, 355}},
+    {kConstantsCaption, {461, 337, 682, 355}},
+    {kCommandsCaption, {687, 337, 908, 355}},
+    {kLed, {712, 54, 742, 96}},
+    {kLB1, {6, 389, 456, 549}},
+    {kLB2, {462, 389, 912, 549}},
+    {kResultField, {80, 54, 706, 96}},
+    {kFunctions, {8, 358, 229, 383}},
+    {kCommands, {687, 358, 908, 383}},
+    {kConversions, {234, 358, 455, 383}},
+    {kConstants, {461, 358, 682, 383}},
+    {kStopEntriesLB1, {6, 553, 156, 573}},
+    {kStopEntriesLB2, {462, 553, 612, 573}},
+    {kTopLayer, {812, 553, 912, 573}},
+    {kInputField, {80, 6, 742, 48}},
 }};
+// clang-format on
 
 std::optional<Rect> PlaceOf(int controlId) {
     for (const ControlPlace& place : ButtonPlaces) {

@@ -8,11 +8,14 @@
 #include <QScrollBar>
 
 #include "results/button_table.h"
+#include "results/control_ids.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
 #include "shell/qt_text.h"
 
 namespace corvala {
+
+using namespace control;
 
 namespace {
 
@@ -23,25 +26,25 @@ struct Named {
 };
 
 constexpr std::array<Named, 6> kCaptions{{
-    {1087, "label_input", "Input"},
-    {1088, "label_result", "Result"},
-    {1089, "label_functions", "Functions"},
-    {1090, "label_conversions", "Conversions"},
-    {1091, "label_constants", "Constants"},
-    {1092, "label_commands", "Commands"},
+    {kInputCaption, "label_input", "Input"},
+    {kResultCaption, "label_result", "Result"},
+    {kFunctionsCaption, "label_functions", "Functions"},
+    {kConversionsCaption, "label_conversions", "Conversions"},
+    {kConstantsCaption, "label_constants", "Constants"},
+    {kCommandsCaption, "label_commands", "Commands"},
 }};
 
 constexpr std::array<Named, 4> kSelectionLists{{
-    {1060, "combo_1060", "Functions"},
-    {1061, "combo_1061", "Commands"},
-    {1062, "combo_1062", "Conversions"},
-    {1071, "combo_1071", "Constants"},
+    {kFunctions, "combo_1060", "Functions"},
+    {kCommands, "combo_1061", "Commands"},
+    {kConversions, "combo_1062", "Conversions"},
+    {kConstants, "combo_1071", "Constants"},
 }};
 
 constexpr std::array<Named, 3> kCheckBoxes{{
-    {1028, "check_1028", "Stop entries into LB1"},
-    {1029, "check_1029", "Stop entries into LB2"},
-    {1096, "check_1096", "Top layer"},
+    {kStopEntriesLB1, "check_1028", "Stop entries into LB1"},
+    {kStopEntriesLB2, "check_1029", "Stop entries into LB2"},
+    {kTopLayer, "check_1096", "Top layer"},
 }};
 
 // A slim scrollbar, so the result's one line stays readable when a long result needs the bar.
@@ -71,21 +74,21 @@ DialogControls::DialogControls(QWidget& dialog) {
     inputField = new QLineEdit(&dialog);
     inputField->setObjectName(QStringLiteral("input_field"));
     inputField->setAccessibleName(QStringLiteral("Input"));
-    Register(1016, inputField);
+    Register(kInputField, inputField);
     resultField = MakeList(dialog, "result_field", "Result");
     resultField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* slim = new SlimScrollBarStyle;
     slim->setParent(resultField);
     resultField->horizontalScrollBar()->setStyle(slim);
-    Register(1018, resultField);
+    Register(kResultField, resultField);
     lb1 = MakeList(dialog, "list_lb1", "LB1 messages");
-    Register(1001, lb1);
+    Register(kLB1, lb1);
     lb2 = MakeList(dialog, "list_lb2", "LB2 calculations");
-    Register(1017, lb2);
+    Register(kLB2, lb2);
     led = new CColoredLabel(&dialog);
     led->setObjectName(QStringLiteral("led"));
     led->setAccessibleName(QStringLiteral("Mode indicator"));
-    Register(1069, led);
+    Register(kLed, led);
     for (size_t i = 0; i < kCaptions.size(); ++i) {
         captions[i] = new CColoredLabel(&dialog);
         captions[i]->setObjectName(QLatin1String(kCaptions[i].objectName));

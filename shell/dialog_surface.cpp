@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
+#include "results/control_ids.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
 #include "shell/dialog_controls.h"
@@ -13,12 +14,6 @@
 #include "shell/window_scaler.h"
 
 namespace corvala {
-
-namespace {
-
-constexpr int kTopLayer = 1096;
-
-}  // namespace
 
 DialogSurface::DialogSurface(QWidget& dialog, DialogControls& controls, WindowScaler& scaler)
     : dialog_(dialog), controls_(controls), scaler_(scaler) {}
@@ -64,7 +59,7 @@ void DialogSurface::SetChecked(int controlId, bool checked) {
         box->setChecked(checked);
     }
     // Set on the window itself: QWidget::setWindowFlag would hide the dialog and may move it.
-    if (controlId == kTopLayer && dialog_.windowHandle() != nullptr) {
+    if (controlId == control::kTopLayer && dialog_.windowHandle() != nullptr) {
         dialog_.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, checked);
     }
 }
@@ -82,5 +77,9 @@ void DialogSurface::ShowMessageBox(const Text& text) {
 void DialogSurface::SetInputFontStep(int step) { scaler_.SetInputFontStep(step); }
 
 void DialogSurface::RestoreOriginalWindowSize() { scaler_.RestoreOriginalSize(); }
+
+void DialogSurface::ScaleWindow(double factor) { scaler_.ScaleWindow(factor); }
+
+std::optional<WindowSize> DialogSurface::UserResizedWindowSize() const { return scaler_.UserResizedWindowSize(); }
 
 }  // namespace corvala

@@ -25,6 +25,8 @@ public:
     void ShowMessageBox(const Text& text) override;
     void SetInputFontStep(int step) override;
     void RestoreOriginalWindowSize() override;
+    void ScaleWindow(double factor) override;
+    std::optional<WindowSize> UserResizedWindowSize() const override;
 
 private:
     QWidget& dialog_;

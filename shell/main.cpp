@@ -8,8 +8,7 @@
 #include "shell/user_data_folder.h"
 
 int main(int argc, char** argv) {
-    const corvala::WindowOptions options =
-        corvala::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const corvala::WindowOptions options = corvala::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (const std::optional<int> status = corvala::ApplyRegistrationSwitch(options.automation)) {
         return *status;
     }

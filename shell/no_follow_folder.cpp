@@ -35,8 +35,9 @@ std::optional<std::string> ReadAll(int folder, const std::string& name) {
 }  // namespace
 
 std::optional<NoFollowFolder> NoFollowFolder::Open(const std::filesystem::path& base,
-                                                   const std::filesystem::path& relative, bool create,
+                                                   const std::filesystem::path& relative, Missing missing,
                                                    std::string& error) {
+    const bool create = missing == Missing::Create;
     std::error_code ignored;
     if (create) {
         std::filesystem::create_directories(base, ignored);
@@ -59,8 +60,8 @@ std::optional<NoFollowFolder> NoFollowFolder::Open(const std::filesystem::path& 
         const int next = openat(fd, component.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int openError = errno;
         struct stat entry {};
-        const bool isLink = next < 0 && fstatat(fd, component.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-                            S_ISLNK(entry.st_mode);
+        const bool isLink =
+            next < 0 && fstatat(fd, component.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
         close(fd);
         if (next < 0) {
             if (isLink) {
@@ -75,8 +76,7 @@ std::optional<NoFollowFolder> NoFollowFolder::Open(const std::filesystem::path& 
     return NoFollowFolder(path, fd);
 }
 
-NoFollowFolder::NoFollowFolder(NoFollowFolder&& other) noexcept
-    : path_(std::move(other.path_)), fd_(other.fd_) {
+NoFollowFolder::NoFollowFolder(NoFollowFolder&& other) noexcept : path_(std::move(other.path_)), fd_(other.fd_) {
     other.fd_ = -1;
 }
 
@@ -86,9 +86,7 @@ NoFollowFolder::~NoFollowFolder() {
     }
 }
 
-std::filesystem::path NoFollowFolder::Pinned() const {
-    return "/proc/self/fd/" + std::to_string(fd_);
-}
+std::filesystem::path NoFollowFolder::Pinned() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
 bool NoFollowFolder::IsPlainFile(const std::string& name, bool& exists, std::string& error) const {
     struct stat entry {};
@@ -98,8 +96,7 @@ bool NoFollowFolder::IsPlainFile(const std::string& name, bool& exists, std::str
         return false;
     }
     if (exists && !S_ISREG(entry.st_mode)) {
-        error = (path_ / name).string() +
-                (S_ISLNK(entry.st_mode) ? " is a symbolic link" : " is not a regular file");
+        error = (path_ / name).string() + (S_ISLNK(entry.st_mode) ? " is a symbolic link" : " is not a regular file");
         return false;
     }
     return true;

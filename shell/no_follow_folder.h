@@ -12,11 +12,11 @@ namespace corvala {
 // path meanwhile. The base itself is taken as it is: it is the user's to place.
 class NoFollowFolder {
 public:
-    // Opens base/relative. With create, missing folders (the base included) are made with the user's
-    // ordinary permissions. Without create, a missing folder gives no folder and leaves error empty.
-    static std::optional<NoFollowFolder> Open(const std::filesystem::path& base,
-                                              const std::filesystem::path& relative, bool create,
-                                              std::string& error);
+    enum class Missing { Create, Absent };
+    // Opens base/relative. With Missing::Create, missing folders (the base included) are made with the
+    // user's ordinary permissions; otherwise a missing folder gives no folder and leaves error empty.
+    static std::optional<NoFollowFolder> Open(const std::filesystem::path& base, const std::filesystem::path& relative,
+                                              Missing missing, std::string& error);
 
     NoFollowFolder(NoFollowFolder&& other) noexcept;
     NoFollowFolder& operator=(NoFollowFolder&&) = delete;

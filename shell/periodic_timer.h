@@ -18,7 +18,6 @@ public:
     void Start();
     // Something happened that a tick may have to follow: run again if sleeping.
     void Wake();
-    bool sleeping() const { return started_ && !timer_.isActive(); }
 
 private:
     void Tick();

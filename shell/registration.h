@@ -10,8 +10,7 @@ namespace corvala {
 // folder with the Embedding switch, and the description of ICalculator (dbus-1/interfaces).
 
 // Writes both files; no file is written when either folder cannot be used safely.
-bool Register(const std::filesystem::path& dataFolder, const std::filesystem::path& program,
-              std::string& error);
+bool Register(const std::filesystem::path& dataFolder, const std::filesystem::path& program, std::string& error);
 // Removes exactly the two files, where they are, and nothing else.
 bool Unregister(const std::filesystem::path& dataFolder, std::string& error);
 

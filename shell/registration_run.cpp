@@ -37,25 +37,21 @@ bool UnregisterThisProgram(std::string& error) {
 std::optional<int> ApplyRegistrationSwitch(AutomationSwitch automation) {
     std::string error;
     switch (automation) {
-        case AutomationSwitch::Server:
-            return std::nullopt;
+        case AutomationSwitch::Server: return std::nullopt;
         case AutomationSwitch::None:
             if (!RegisterThisProgram(error)) {
-                std::fprintf(stderr, "corvala-window: the automation server is not registered: %s\n",
-                             error.c_str());
+                std::fprintf(stderr, "corvala-window: the automation server is not registered: %s\n", error.c_str());
             }
             return std::nullopt;
         case AutomationSwitch::Register:
             if (!RegisterThisProgram(error)) {
-                std::fprintf(stderr, "corvala-window: cannot register the automation server: %s\n",
-                             error.c_str());
+                std::fprintf(stderr, "corvala-window: cannot register the automation server: %s\n", error.c_str());
                 return 1;
             }
             return 0;
         case AutomationSwitch::Unregister:
             if (!UnregisterThisProgram(error)) {
-                std::fprintf(stderr, "corvala-window: cannot unregister the automation server: %s\n",
-                             error.c_str());
+                std::fprintf(stderr, "corvala-window: cannot unregister the automation server: %s\n", error.c_str());
                 return 1;
             }
             return 0;

@@ -7,9 +7,7 @@ namespace corvala {
 
 namespace {
 
-int Scaled(int base, double scale, int maximum) {
-    return std::clamp(static_cast<int>(base * scale), 1, maximum);
-}
+int Scaled(int base, double scale, int maximum) { return std::clamp(static_cast<int>(base * scale), 1, maximum); }
 
 constexpr int kMaxHeight = 50;
 constexpr int kMaxBlackStep = 20;

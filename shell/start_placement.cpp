@@ -1,24 +1,19 @@
 #include "shell/start_placement.h"
 
-#include "shell/scale_steps.h"
+#include "input/scale_steps.h"
 
 namespace corvala {
-
-namespace {
-
-constexpr int kPositionNotice = 42;
-constexpr int kSizeNotice = 43;
-
-}  // namespace
 
 StartPlacement CheckStartPlacement(WindowPoint savedPos, WindowSize savedSize, int screenWidth, int screenHeight) {
     const bool badPosition = savedPos.x < 0 || savedPos.y < 0 || savedPos.x > screenWidth - savedSize.width / 2 ||
                              savedPos.y > screenHeight - savedSize.height / 2;
-    const bool badSize = savedSize.width > screenWidth || savedSize.height > screenHeight;
+    const bool badSize = savedSize.width > screenWidth || savedSize.height > screenHeight ||
+                         savedSize.width < kSmallestWindowSize.width || savedSize.height < kSmallestWindowSize.height;
     if (badPosition || badSize) {
-        return {WindowPoint{}, kOriginalWindowSize, badPosition ? kPositionNotice : kSizeNotice};
+        return {WindowPoint{}, kOriginalWindowSize,
+                badPosition ? Message::ImplausiblePosition : Message::ImplausibleSize};
     }
-    return {savedPos, savedSize, 0};
+    return {savedPos, savedSize, std::nullopt};
 }
 
 }  // namespace corvala

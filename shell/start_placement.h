@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "results/message.h"
 #include "results/settings_file.h"
 
 namespace corvala {
@@ -7,12 +10,13 @@ namespace corvala {
 struct StartPlacement {
     WindowPoint winPos;
     WindowSize winSizeLast;
-    // The GeneralMessages entry of the notice for LB1 (42 position, 43 size), 0 when none is due.
-    int noticeIndex = 0;
+    // The notice for LB1, when one is due.
+    std::optional<Message> notice;
 };
 
-// The saved position and size must keep at least half of the window on the screen and the window no
-// larger than the screen; otherwise the window starts at the top left in its original size.
+// The saved position and size must keep at least half of the window on the screen, and the window no
+// larger than the screen and no smaller than its 50 % step (a smaller one may never be seen, and the
+// close would save it again); otherwise the window starts at the top left in its original size.
 StartPlacement CheckStartPlacement(WindowPoint savedPos, WindowSize savedSize, int screenWidth, int screenHeight);
 
 }  // namespace corvala

@@ -13,8 +13,8 @@ void ToolkitTranslation::Apply(Language language) {
     }
     if (german) {
         if (german_.isEmpty() &&
-            !german_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            !german_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             return;
         }
         installed_ = QCoreApplication::installTranslator(&german_);

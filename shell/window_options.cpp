@@ -20,9 +20,7 @@ constexpr NamedSwitch kAutomationSwitches[] = {
     {"unregister", AutomationSwitch::Unregister}, {"unregserver", AutomationSwitch::Unregister},
 };
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::optional<AutomationSwitch> AutomationSwitchOf(std::string_view argument) {
     const size_t prefix = argument.starts_with("--")                               ? 2

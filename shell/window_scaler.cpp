@@ -7,9 +7,7 @@
 #include <QListView>
 #include <QScreen>
 
-#include "engine/c_number.h"
 #include "results/button_table.h"
-#include "results/message_log.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
 #include "shell/control_layout.h"
@@ -33,10 +31,7 @@ void Place(QWidget* widget, const Rect& rect) {
 WindowScaler::WindowScaler(QWidget& window, DialogControls& controls, const FontFamilies& fonts)
     : window_(window), controls_(controls), fonts_(fonts) {}
 
-void WindowScaler::Attach(MessageLog& log, const Catalogue& catalogue) {
-    log_ = &log;
-    catalogue_ = &catalogue;
-}
+void WindowScaler::Attach(std::function<void(WindowSize)> sizeRecorded) { sizeRecorded_ = std::move(sizeRecorded); }
 
 void WindowScaler::LayOutAtStart() {
     window_.resize(kOriginalWindowSize.width, kOriginalWindowSize.height);
@@ -44,7 +39,7 @@ void WindowScaler::LayOutAtStart() {
     layoutCount_ = 0;
 }
 
-int WindowScaler::FirstShow(const UserSettings& settings) {
+std::optional<Message> WindowScaler::FirstShow(const UserSettings& settings) {
     winRect_ = QRect(window_.pos(), window_.size());
     firstClientWidth_ = window_.width();
     firstClientHeight_ = window_.height();
@@ -58,7 +53,7 @@ int WindowScaler::FirstShow(const UserSettings& settings) {
     }
     winRect_ = QRect(window_.pos(), window_.size());
     firstShowDone_ = true;
-    return placement.noticeIndex;
+    return placement.notice;
 }
 
 void WindowScaler::ApplySavedSize() {
@@ -80,18 +75,18 @@ void WindowScaler::Moved() {
     }
 }
 
-void WindowScaler::ChangeSize(bool larger) {
-    const SizeChange change = corvala::ChangeSize(larger, scaleStep_, layoutCount_,
-                                                  {window_.width(), window_.height()}, *catalogue_);
-    scaleStep_ = change.step;
-    log_->AppendToLB1(change.logLine);
-    ApplyWindowLayout(ScaleFactor(scaleStep_), ScaleFactor(scaleStep_));
-}
+void WindowScaler::ScaleWindow(double factor) { ApplyWindowLayout(factor, factor); }
 
 void WindowScaler::RestoreOriginalSize() {
     ApplyWindowLayout(1.0, 1.0);
-    scaleStep_ = kDefaultScaleStep;
     winSizeLast_ = kOriginalWindowSize;
+}
+
+std::optional<WindowSize> WindowScaler::UserResizedWindowSize() const {
+    if (layoutCount_ > 0) {
+        return WindowSize{window_.width(), window_.height()};
+    }
+    return std::nullopt;
 }
 
 void WindowScaler::SetInputFontStep(int step) { controls_.inputField->setFont(fonts_.Font(InputFontOfStep(step))); }
@@ -114,9 +109,8 @@ void WindowScaler::LayOutControls(int clientWidth, int clientHeight) {
     }
     ApplyFonts(FontScale(clientWidth, clientHeight, firstClientWidth_, firstClientHeight_));
     RecordWindowSize();
-    if (firstShowDone_ && log_ != nullptr) {
-        log_->AppendToLB1(u"winSizeLast.x: " + FormatInteger(winSizeLast_.width) + u"; winSizeLast.y: " +
-                          FormatInteger(winSizeLast_.height));
+    if (firstShowDone_ && sizeRecorded_) {
+        sizeRecorded_(winSizeLast_);
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QRect>
+#include <functional>
+#include <optional>
 
+#include "input/scale_steps.h"
+#include "results/message.h"
 #include "results/settings_file.h"
-#include "shell/scale_steps.h"
 
 class QWidget;
 
@@ -11,31 +14,33 @@ namespace corvala {
 
 class DialogControls;
 class FontFamilies;
-class MessageLog;
-class Catalogue;
 
-// Window size and position: the proportional re-layout of every control with its scaled fonts,
-// "size-"/"size+", the border drag, the saved start size and "Restore the Original Window Size".
+// Window size and position: the proportional re-layout of every control with its scaled fonts, the
+// sizes "size-"/"size+" ask for, the border drag, the saved start size and "Restore the Original
+// Window Size".
 // Window sizes are the dialog's own size, without the frame a window manager may add.
 class WindowScaler {
 public:
     WindowScaler(QWidget& window, DialogControls& controls, const FontFamilies& fonts);
 
-    // The log the size lines go to; the calculator exists only after this object.
-    void Attach(MessageLog& log, const Catalogue& catalogue);
+    // Told of every new size after the first show; the calculator exists only after this object.
+    void Attach(std::function<void(WindowSize)> sizeRecorded);
 
     // Before the first show: every control at its 100 % place, default fonts, the 100 % size.
     void LayOutAtStart();
     // The first show: records the reference rectangle and applies the checked start position.
-    // Returns the GeneralMessages entry of the notice for LB1, 0 for none.
-    int FirstShow(const UserSettings& settings);
+    // Returns the notice for LB1, when one is due.
+    std::optional<Message> FirstShow(const UserSettings& settings);
     // The first tick: the saved size, when it differs from the first size.
     void ApplySavedSize();
 
     void Resized();
     void Moved();
-    void ChangeSize(bool larger);
+    // The window at that factor of its first size.
+    void ScaleWindow(double factor);
     void RestoreOriginalSize();
+    // The size, when the user resized the window since the program last sized it.
+    std::optional<WindowSize> UserResizedWindowSize() const;
     void SetInputFontStep(int step);
 
     WindowPoint winPos() const { return winPos_; }
@@ -52,8 +57,7 @@ private:
     QWidget& window_;
     DialogControls& controls_;
     const FontFamilies& fonts_;
-    MessageLog* log_ = nullptr;
-    const Catalogue* catalogue_ = nullptr;
+    std::function<void(WindowSize)> sizeRecorded_;
     bool firstShowDone_ = false;
     QRect winRect_;
     double firstClientWidth_ = kOriginalWindowSize.width;
@@ -61,7 +65,6 @@ private:
     // -1 after a resize by the program, then counts the layouts that follow; above 0 the user has
     // resized the window since.
     int layoutCount_ = 0;
-    int scaleStep_ = kDefaultScaleStep;
     WindowPoint winPos_;
     WindowSize winSizeLast_ = kOriginalWindowSize;
 };

@@ -49,8 +49,7 @@ QString PlaceImages(QTextDocument& document, const QDir& imageFolder) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.charFormat().isImageFormat()) {
-                places.push_back(
-                    {fragment.position(), fragment.length(), fragment.charFormat().toImageFormat()});
+                places.push_back({fragment.position(), fragment.length(), fragment.charFormat().toImageFormat()});
             }
         }
     }
@@ -134,9 +133,8 @@ int main(int argc, char** argv) {
 
     QPdfWriter writer(output);
     writer.setTitle(QString::fromLocal8Bit(argv[4]));
-    writer.setCreator(
-        QStringLiteral("Corvala ") +
-        QString::fromLatin1(corvala::kVersion.data(), static_cast<qsizetype>(corvala::kVersion.size())));
+    writer.setCreator(QStringLiteral("Corvala ") +
+                      QString::fromLatin1(corvala::kVersion.data(), static_cast<qsizetype>(corvala::kVersion.size())));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     document.print(&writer);
     return 0;

@@ -37,32 +37,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EvalCase{"pow_binds_more_weakly_than_plus", {"--eval", "2 + 3 pow 2"}, "25\n", 0},
         EvalCase{"test_formula_1",
-                 {"--eval", "-13+(-17-45tan sqrt epw pw2 2pw lg2 lg10-((33-11-18)sqrt*8)-5pw2)*(-37pow     -1) + 13 "
-                            "epw lg2 lg10 pw2 2pw gdm sqrt tan "},
-                 "-11.387\n", 0},
+                 {"--eval",
+                  "-13+(-17-45tan sqrt epw pw2 2pw lg2 lg10-((33-11-18)sqrt*8)-5pw2)*(-37pow     -1) + 13 "
+                  "epw lg2 lg10 pw2 2pw gdm sqrt tan "},
+                 "-11.387\n",
+                 0},
         EvalCase{"test_formula_2",
                  {"--eval", "(((((Pi 2dg sin+1)pw2+4)*27)+(17*3*2.718E0)cos)sqrt)+      123456 + 0.12345atah "},
-                 "123467.711\n", 0},
+                 "123467.711\n",
+                 0},
         EvalCase{"test_formula_3",
-                 {"--eval", "(45tan+17)+(452dg*(((127.123456789 2dg+0.707asin+1+23)pw2+4)*27)+(17*3*2.718E0)cos)sqrt "
-                            "+ (5 AND 387)+45sin+1+ "},
-                 "1939977.772\n", 0},
+                 {"--eval",
+                  "(45tan+17)+(452dg*(((127.123456789 2dg+0.707asin+1+23)pw2+4)*27)+(17*3*2.718E0)cos)sqrt "
+                  "+ (5 AND 387)+45sin+1+ "},
+                 "1939977.772\n",
+                 0},
         EvalCase{"unbalanced_brackets_end_in_error", {"--eval", "(3 + 4"}, "\n", 1},
         EvalCase{"sign_before_a_bracket", {"--eval", "2 * -(3+4)"}, "-14\n", 0},
         EvalCase{"bracket_without_operation", {"--eval", "(5) + (-5) * 2"}, "-5\n", 0},
         EvalCase{"negative_hexadecimal", {"--eval", "-hFF + 0"}, "-255\n", 0},
         // The reported operand goes on as "no value" (1e307), as every unconvertible operand does.
-        EvalCase{"number_glued_to_a_bracket_is_an_error",
-                 {"--eval", "2(3+4)"},
-                 "999999999999999986031059760256457771700264183812636387524966073588356585267274384906484641422896066678"
-                 "637928039265461539335317285025210333627595237061539701073069166468937517856903985107314633964162326607"
-                 "1126720011020169553304018596457812688561947201171488461172921822139066929851282122002676667750021070848"
-                 ".000\n",
-                 1},
+        EvalCase{
+            "number_glued_to_a_bracket_is_an_error",
+            {"--eval", "2(3+4)"},
+            "999999999999999986031059760256457771700264183812636387524966073588356585267274384906484641422896066678"
+            "637928039265461539335317285025210333627595237061539701073069166468937517856903985107314633964162326607"
+            "1126720011020169553304018596457812688561947201171488461172921822139066929851282122002676667750021070848"
+            ".000\n",
+            1},
         EvalCase{"precision_and_base", {"--precision", "10", "--eval", "1/3+0"}, "0.3333333333\n", 0},
         EvalCase{"hexadecimal_result", {"--base", "hex", "--eval", "255 AND 15"}, "0xF\n", 0},
-        EvalCase{"binary_result", {"--base", "bin", "--eval", "-1 * 1"},
-                 "1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111\n", 0},
+        EvalCase{"binary_result",
+                 {"--base", "bin", "--eval", "-1 * 1"},
+                 "1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111\n",
+                 0},
         EvalCase{"infinity_renders_readably", {"--eval", "1 : 0"}, "inf\n", 0},
         EvalCase{"huge_factorial_returns", {"--eval", "1E15 fac"}, "inf\n", 0},
         EvalCase{"huge_sum_returns", {"--eval", "1 sum 1E12"}, "500000000000500019757056.000\n", 0},
@@ -70,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"empty_formula", {"--eval", ""}, "0\n", 0},
         EvalCase{"invalid_character", {"--eval", "2 + 3 # 4"}, "\n", 1},
         EvalCase{"non_utf8_bytes", {"--eval", "2 + \xff\xfe 3"}, "\n", 1}),
-    [](const ::testing::TestParamInfo<EvalCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EvalCase>& row) { return row.param.name; });
 
 TEST(CommandLine, log_explains_the_error_in_lb1) {
     const ProcessResult result = Corvala({"--log", "--eval", "(3 + 4"});
@@ -118,8 +126,10 @@ TEST(CommandLine, a_formula_longer_than_the_input_field_is_refused) {
 
 TEST(CommandLine, usage_errors_exit_with_2) {
     for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--eval"}, {"--precision", "0", "--eval", "1"},
-                                               {"--base", "oct", "--eval", "1"}, {"--eval", "1", "--bogus"},
+         std::vector<std::vector<std::string>>{{"--eval"},
+                                               {"--precision", "0", "--eval", "1"},
+                                               {"--base", "oct", "--eval", "1"},
+                                               {"--eval", "1", "--bogus"},
                                                {"--language", "Francais", "--eval", "1"}}) {
         const ProcessResult result = Corvala(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments[0];

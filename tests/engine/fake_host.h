@@ -12,20 +12,20 @@ namespace corvala {
 
 // Records what the engine reports and writes; renders as the result field does at precision 3.
 class FakeHost final : public EngineHost {
-  public:
-    struct Condition {
-        int code;
+public:
+    struct Report {
+        Condition condition;
         Text argument;
-        bool operator==(const Condition&) const = default;
+        bool operator==(const Report&) const = default;
     };
 
     double RegisterValue(TextView name) const override {
         const auto value = registers.find(Text(name));
         return value == registers.end() ? NoValue : value->second;
     }
-    int ReportCondition(int code, const Text& argument) override {
-        conditions.push_back({code, argument});
-        return code >= 7 ? 2 : 1;
+    int ReportCondition(Condition condition, const Text& argument) override {
+        conditions.push_back({condition, argument});
+        return ConditionNumber(condition) >= ConditionNumber(Condition::BracketCountsDiffer) ? 2 : 1;
     }
     void AppendToLB2(const Text& line) override { lb2.push_back(line); }
     Text RenderResult(double value) const override {
@@ -36,25 +36,23 @@ class FakeHost final : public EngineHost {
         return FormatFixed(value, 3);
     }
     Text RenderOperand(const Text& operandText) const override { return operandText; }
-    Text GeneralMessage(int index) const override {
-        switch (index) {
-            case 38:
+    Text GeneralMessage(EngineMessage message) const override {
+        switch (message) {
+            case EngineMessage::FormulaProcessingError:
                 return u"An error has occurred during formula processing => for details see left listbox.";
-            case 41:
-                return u"Calculated sub-expression: ";
-            case 45:
+            case EngineMessage::CalculatedSubExpression: return u"Calculated sub-expression: ";
+            case EngineMessage::WeekdayLegend:
                 return u"0=Sunday, 1=Monday, 2=Tuesday, 3=Wednesday, 4=Thursday, 5=Friday, 6=Saturday";
-            default:
-                return u"";
         }
+        return u"";
     }
     CivilDate Today() const override { return today; }
 
-    // The reported conditions other than the reset code -2.
-    std::vector<Condition> Errors() const {
-        std::vector<Condition> errors;
-        for (const Condition& condition : conditions) {
-            if (condition.code != -2) {
+    // The reported conditions other than the clearing of the error flags.
+    std::vector<Report> Errors() const {
+        std::vector<Report> errors;
+        for (const Report& condition : conditions) {
+            if (condition.condition != Condition::ClearErrorFlags) {
                 errors.push_back(condition);
             }
         }
@@ -62,14 +60,15 @@ class FakeHost final : public EngineHost {
     }
 
     std::map<Text, double> registers;
-    std::vector<Condition> conditions;
+    std::vector<Report> conditions;
     std::vector<Text> lb2;
     // A Wednesday in a leap year.
     CivilDate today{2024, 1, 10, 3};
 };
 
-inline void PrintTo(const FakeHost::Condition& condition, std::ostream* os) {
-    *os << "{" << ToUtf8(FormatInteger(condition.code)) << ", \"" << ToUtf8(condition.argument) << "\"}";
+inline void PrintTo(const FakeHost::Report& report, std::ostream* os) {
+    *os << "{" << ToUtf8(FormatInteger(ConditionNumber(report.condition))) << ", \"" << ToUtf8(report.argument)
+        << "\"}";
 }
 
 }  // namespace corvala

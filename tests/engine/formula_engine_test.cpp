@@ -13,7 +13,7 @@ namespace corvala {
 namespace {
 
 class Evaluator : public testing::Test {
-  protected:
+protected:
     FormulaOutcome Calculate(TextView typed) {
         return engine.EvaluateFormula(NormaliseFormula(ToInternalForms(typed)));
     }
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PriorityCase{"brackets_first", u"((1 + 2) * 3) - 4", 5.0},
                     PriorityCase{"equal_brackets_share_one_placeholder", u"(1 + 2) * (1 + 2)", 9.0},
                     PriorityCase{"trailing_operator_is_dropped", u"3 + 4 +", 7.0}),
-    [](const testing::TestParamInfo<PriorityCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PriorityCase>& row) { return std::string(row.param.name); });
 
 TEST_F(Evaluator, every_step_is_logged_with_expressions_and_values_of_its_placeholders) {
     Calculate(u"((1+2)*3)-4");
@@ -98,8 +98,7 @@ TEST_F(Evaluator, placeholders_keep_counting_across_formulas_until_reset) {
     Calculate(u"(1+2)*2");
     Calculate(u"(1+2)*2");
     EXPECT_EQ(engine.ValueIndex(), 4);
-    EXPECT_EQ(host.lb2[6],
-              u"Calculated sub-expression: [3] * 2  Expression [3] = (1 + 2)  Value [3] = 3.00000  ");
+    EXPECT_EQ(host.lb2[6], u"Calculated sub-expression: [3] * 2  Expression [3] = (1 + 2)  Value [3] = 3.00000  ");
     engine.Reset();
     EXPECT_EQ(engine.ValueIndex(), 0);
     EXPECT_TRUE(engine.ValueTable().empty());
@@ -107,8 +106,7 @@ TEST_F(Evaluator, placeholders_keep_counting_across_formulas_until_reset) {
     EXPECT_TRUE(engine.BracketMap().empty());
     host.lb2.clear();
     Calculate(u"(1+2)*2");
-    EXPECT_EQ(host.lb2[2],
-              u"Calculated sub-expression: [1] * 2  Expression [1] = (1 + 2)  Value [1] = 3.00000  ");
+    EXPECT_EQ(host.lb2[2], u"Calculated sub-expression: [1] * 2  Expression [1] = (1 + 2)  Value [1] = 3.00000  ");
 }
 
 TEST_F(Evaluator, last_priority_class_is_that_of_the_last_two_argument_operation) {
@@ -201,12 +199,12 @@ TEST_F(Evaluator, registers_and_register_tokens_are_operands) {
 TEST_F(Evaluator, invalid_operand_is_reported_and_computes_with_no_value) {
     const FormulaOutcome outcome = Calculate(u"3 + pi");
     EXPECT_EQ(outcome.value, 3.0 + NoValue);
-    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Condition>{{12, u"p"}}));
+    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Report>{{Condition::InvalidCharacter, u"p"}}));
 }
 
 TEST_F(Evaluator, empty_register_is_reported_by_its_first_letter) {
     Calculate(u"rcl3 + 1");
-    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Condition>{{12, u"r"}}));
+    EXPECT_EQ(host.Errors(), (std::vector<FakeHost::Report>{{Condition::InvalidCharacter, u"r"}}));
 }
 
 }  // namespace

@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneArgCase{"tan_shows_the_truncated_pi", u"tan", 45.0, std::tan(45.0 * 0.017453292519444445)},
         OneArgCase{"asin_returns_degrees", u"aSIN", 0.5, std::asin(0.5) * 180.0 / 3.1415926535},
         OneArgCase{"stored_pi_to_degrees_is_180", u"2dg", 3.1415926535, 180.0},
-        OneArgCase{"to_radians", u"2rd", 180.0, 3.1415926535},
-        OneArgCase{"round_up_from_0_54", u"rnd", 0.54, 1.0},
+        OneArgCase{"to_radians", u"2rd", 180.0, 3.1415926535}, OneArgCase{"round_up_from_0_54", u"rnd", 0.54, 1.0},
         OneArgCase{"round_down_from_0_45", u"rnd", 0.45, 0.0},
         OneArgCase{"round_half_away_from_zero", u"rnd", -2.5, -3.0}, OneArgCase{"ceiling", u"rup", 1.2, 2.0},
         OneArgCase{"floor", u"rdw", -1.2, -2.0}, OneArgCase{"truncate", u"trnc", -1.7, -1.0},
@@ -42,11 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         OneArgCase{"twos_complement", u"2CM", 3.0, -5.0}, OneArgCase{"change_sign", u"chs", 4.0, -4.0},
         OneArgCase{"reciprocal", u"1dx", 4.0, 0.25}, OneArgCase{"square", u"pw2", 3.0, 9.0},
         OneArgCase{"power_of_ten", u"10pw", 3.0, 1000.0}, OneArgCase{"power_of_two", u"2pw", 10.0, 1024.0},
-        OneArgCase{"stored_e_power", u"EPW", 1.0, 2.7182818284},
-        OneArgCase{"binary_logarithm", u"lg2", 8.0, 3.0},
+        OneArgCase{"stored_e_power", u"EPW", 1.0, 2.7182818284}, OneArgCase{"binary_logarithm", u"lg2", 8.0, 3.0},
         OneArgCase{"decimal_logarithm", u"lg10", 1000.0, 3.0}, OneArgCase{"factorial", u"fac", 5.0, 120.0},
-        OneArgCase{"factorial_below_one", u"fac", 0.5, 1.0},
-        OneArgCase{"factorial_of_negative", u"fac", -3.0, 1.0},
+        OneArgCase{"factorial_below_one", u"fac", 0.5, 1.0}, OneArgCase{"factorial_of_negative", u"fac", -3.0, 1.0},
         OneArgCase{"factorial_truncates", u"fac", 5.9, 120.0},
         OneArgCase{"factorial_of_171_overflows", u"fac", 171.0, Inf},
         OneArgCase{"factorial_of_huge_operand", u"fac", 1e15, Inf},
@@ -56,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneArgCase{"peseta", u"pes", 100.0, 0.601012}, OneArgCase{"german_mark", u"gdm", 1.95583, 1.0},
         OneArgCase{"date_functions_are_not_computed_here", u"2ds", 5.0, 0.0},
         OneArgCase{"unknown_name", u"sinus", 5.0, 0.0}),
-    [](const testing::TestParamInfo<OneArgCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OneArgCase>& row) { return std::string(row.param.name); });
 
 struct TwoArgCase {
     const char* name;
@@ -75,28 +72,24 @@ TEST_P(TwoArgOperator, computes_as_documented) {
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionLibrary, TwoArgOperator,
-    testing::Values(TwoArgCase{"colon_divides", u":", 7.0, 2.0, 3.5},
-                    TwoArgCase{"slash_divides", u"/", 7.0, 2.0, 3.5},
-                    TwoArgCase{"mod", u"mod", 7.0, 3.0, 1.0},
-                    TwoArgCase{"mod_keeps_sign_of_left", u"mod", -7.0, 3.0, -1.0},
-                    TwoArgCase{"percent_is_mod", u"%", 7.0, 3.0, 1.0},
-                    TwoArgCase{"rem", u"rem", 7.5, 2.0, 1.5}, TwoArgCase{"and", u"AND", 3.0, 5.0, 1.0},
-                    TwoArgCase{"or", u"OR", 3.0, 5.0, 7.0}, TwoArgCase{"xor", u"xor", 3.0, 5.0, 6.0},
-                    TwoArgCase{"bmi", u"BMI", 100.0, 1.80, 100.0 / std::pow(1.8, 2.0)},
-                    TwoArgCase{"inverse_bmi", u"ibmi", 25.0, 2.0, 100.0},
-                    TwoArgCase{"magnitude", u"MAG", 3.0, 4.0, 5.0}, TwoArgCase{"root", u"nrt", 3.0, 8.0, 2.0},
-                    TwoArgCase{"log_to_base", u"log", 17.0, 4.0, std::log(17.0) / std::log(4.0)},
-                    TwoArgCase{"power", u"pow", 2.0, 10.0, 1024.0}, TwoArgCase{"sum", u"sum", 1.0, 4.0, 10.0},
-                    TwoArgCase{"sum_of_empty_range", u"sum", 4.0, 1.0, 0.0},
-                    TwoArgCase{"sum_across_zero", u"sum", -2.0, 2.0, 0.0},
-                    TwoArgCase{"sum_truncates_its_bounds", u"sum", 1.9, 4.9, 10.0},
-                    TwoArgCase{"sum_up_to_infinity", u"sum", 1.0, Inf, Inf},
-                    TwoArgCase{"sum_from_minus_infinity", u"sum", -Inf, 1.0, -Inf},
-                    TwoArgCase{"sum_from_infinity_is_empty", u"sum", Inf, 1.0, 0.0},
-                    TwoArgCase{"bitwise_of_out_of_range_uses_minimum", u"AND", 1e300, -1.0,
-                               -9223372036854775808.0},
-                    TwoArgCase{"unknown_operator", u"plus", 1.0, 2.0, 0.0}),
-    [](const testing::TestParamInfo<TwoArgCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        TwoArgCase{"colon_divides", u":", 7.0, 2.0, 3.5}, TwoArgCase{"slash_divides", u"/", 7.0, 2.0, 3.5},
+        TwoArgCase{"mod", u"mod", 7.0, 3.0, 1.0}, TwoArgCase{"mod_keeps_sign_of_left", u"mod", -7.0, 3.0, -1.0},
+        TwoArgCase{"percent_is_mod", u"%", 7.0, 3.0, 1.0}, TwoArgCase{"rem", u"rem", 7.5, 2.0, 1.5},
+        TwoArgCase{"and", u"AND", 3.0, 5.0, 1.0}, TwoArgCase{"or", u"OR", 3.0, 5.0, 7.0},
+        TwoArgCase{"xor", u"xor", 3.0, 5.0, 6.0}, TwoArgCase{"bmi", u"BMI", 100.0, 1.80, 100.0 / std::pow(1.8, 2.0)},
+        TwoArgCase{"inverse_bmi", u"ibmi", 25.0, 2.0, 100.0}, TwoArgCase{"magnitude", u"MAG", 3.0, 4.0, 5.0},
+        TwoArgCase{"root", u"nrt", 3.0, 8.0, 2.0},
+        TwoArgCase{"log_to_base", u"log", 17.0, 4.0, std::log(17.0) / std::log(4.0)},
+        TwoArgCase{"power", u"pow", 2.0, 10.0, 1024.0}, TwoArgCase{"sum", u"sum", 1.0, 4.0, 10.0},
+        TwoArgCase{"sum_of_empty_range", u"sum", 4.0, 1.0, 0.0}, TwoArgCase{"sum_across_zero", u"sum", -2.0, 2.0, 0.0},
+        TwoArgCase{"sum_truncates_its_bounds", u"sum", 1.9, 4.9, 10.0},
+        TwoArgCase{"sum_up_to_infinity", u"sum", 1.0, Inf, Inf},
+        TwoArgCase{"sum_from_minus_infinity", u"sum", -Inf, 1.0, -Inf},
+        TwoArgCase{"sum_from_infinity_is_empty", u"sum", Inf, 1.0, 0.0},
+        TwoArgCase{"bitwise_of_out_of_range_uses_minimum", u"AND", 1e300, -1.0, -9223372036854775808.0},
+        TwoArgCase{"unknown_operator", u"plus", 1.0, 2.0, 0.0}),
+    [](const testing::TestParamInfo<TwoArgCase>& row) { return std::string(row.param.name); });
 
 TEST(FunctionLibrary, factorial_of_170_is_the_last_finite_product) {
     double product = 1.0;
@@ -168,9 +161,7 @@ TEST(FunctionLibrary, sum_closed_form_is_exact_while_running_totals_stay_below_t
 // Running totals beyond 2^53 from the fourth term on: only adding term by term gives the exact result.
 constexpr double Large = 3'000'000'000'000'000.0;
 
-double ClosedSum(double a, double b) {
-    return (b - a + 1.0) * ((a + b) / 2.0);
-}
+double ClosedSum(double a, double b) { return (b - a + 1.0) * ((a + b) / 2.0); }
 
 TEST(FunctionLibrary, sums_add_term_by_term_while_their_budget_lasts) {
     constexpr double Rest = 1000.0;
@@ -182,8 +173,7 @@ TEST(FunctionLibrary, sums_add_term_by_term_while_their_budget_lasts) {
     ASSERT_NE(StepwiseSum(Trunc64(Large), Trunc64(fits)), ClosedSum(Large, fits));
 
     LoopBudget budget;
-    EXPECT_EQ(EvaluateTwoArg(u"sum", longFirst, longLast, budget),
-              StepwiseSum(Trunc64(longFirst), Trunc64(longLast)));
+    EXPECT_EQ(EvaluateTwoArg(u"sum", longFirst, longLast, budget), StepwiseSum(Trunc64(longFirst), Trunc64(longLast)));
     EXPECT_EQ(budget.remaining(), Rest);
     // A sum beyond what is left takes the closed form and leaves the rest for a later one.
     EXPECT_EQ(EvaluateTwoArg(u"sum", Large, tooLong, budget), ClosedSum(Large, tooLong));

@@ -22,73 +22,75 @@ class OperandConversion : public testing::TestWithParam<LiteralCase> {};
 TEST_P(OperandConversion, converts_without_reporting) {
     FakeHost host;
     host.registers[u"rca1"] = 123.456;
-    EXPECT_DOUBLE_EQ(OperandToDouble(GetParam().text, true, host), GetParam().value);
+    EXPECT_DOUBLE_EQ(OperandToDouble(GetParam().text, Reporting::Report, host), GetParam().value);
     EXPECT_TRUE(host.conditions.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, OperandConversion,
-    testing::Values(
-        LiteralCase{"constant_token_wins_before_parsing", u"6.022E23", 6.02214076e23},
-        LiteralCase{"doubled_e_token_is_the_stored_neutron_mass", u"1.674EE-27", 1.67492749804e-27},
-        LiteralCase{"single_e_exponent_is_parsed", u"1.674E-27", 1.674 * std::pow(10.0, -27.0)},
-        LiteralCase{"sign_marker_exponent_is_a_token_again", u"1.602E~19", 1.602176634e-19},
-        LiteralCase{"decimal_comma", u"2,5", 2.5}, LiteralCase{"signed_decimal_comma", u"~2,5", -2.5},
-        LiteralCase{"capital_e_exponent", u"1.5E3", 1500.0}, LiteralCase{"empty_exponent", u"1.5E", 1.5},
-        LiteralCase{"small_e_exponent_read_by_atof", u"1e3", 1000.0},
-        LiteralCase{"longest_valid_prefix", u"12.3.4", 12.3}, LiteralCase{"empty_text_is_zero", u"", 0.0},
-        LiteralCase{"binary", u"b101", 5.0}, LiteralCase{"binary_with_zero_prefix", u"0b101", 5.0},
-        LiteralCase{"hexadecimal_h", u"h5", 5.0}, LiteralCase{"hexadecimal_x", u"x5", 5.0},
-        LiteralCase{"hexadecimal_zero_x", u"0x5", 5.0}, LiteralCase{"small_hex_letters", u"hff", 255.0},
-        LiteralCase{"eight_hex_digits_stay_unsigned", u"h80000000", 2147483648.0},
-        LiteralCase{"nine_hex_digits_keep_their_value", u"h123456789", 4886718345.0},
-        LiteralCase{"sixteen_hex_digits_fit", u"hFFFFFFFFFFFFFFFF", 18446744073709551615.0},
-        LiteralCase{"leading_zeros_do_not_count_as_digits", u"h00000000000000000001", 1.0},
-        LiteralCase{"sixty_four_binary_digits_fit",
-                    u"b1000000000000000000000000000000000000000000000000000000000000000",
-                    9223372036854775808.0},
-        LiteralCase{"sign_before_hexadecimal", u"~hFF", -255.0},
-        LiteralCase{"sign_before_binary", u"-b101", -5.0}, LiteralCase{"pi", u"Pi", 3.1415926535},
-        LiteralCase{"euler", u"e", 2.7182818284}, LiteralCase{"register", u"rca1", 123.456},
-        LiteralCase{"register_token_with_label", u"123.4..._rca1", 123.456},
-        LiteralCase{"blanks_around_are_ignored", u"  42 ", 42.0}),
-    [](const testing::TestParamInfo<LiteralCase>& info) { return std::string(info.param.name); });
+    testing::Values(LiteralCase{"constant_token_wins_before_parsing", u"6.022E23", 6.02214076e23},
+                    LiteralCase{"doubled_e_token_is_the_stored_neutron_mass", u"1.674EE-27", 1.67492749804e-27},
+                    LiteralCase{"single_e_exponent_is_parsed", u"1.674E-27", 1.674 * std::pow(10.0, -27.0)},
+                    LiteralCase{"sign_marker_exponent_is_a_token_again", u"1.602E~19", 1.602176634e-19},
+                    LiteralCase{"decimal_comma", u"2,5", 2.5}, LiteralCase{"signed_decimal_comma", u"~2,5", -2.5},
+                    LiteralCase{"capital_e_exponent", u"1.5E3", 1500.0}, LiteralCase{"empty_exponent", u"1.5E", 1.5},
+                    LiteralCase{"small_e_exponent_read_by_atof", u"1e3", 1000.0},
+                    LiteralCase{"longest_valid_prefix", u"12.3.4", 12.3}, LiteralCase{"empty_text_is_zero", u"", 0.0},
+                    LiteralCase{"binary", u"b101", 5.0}, LiteralCase{"binary_with_zero_prefix", u"0b101", 5.0},
+                    LiteralCase{"hexadecimal_h", u"h5", 5.0}, LiteralCase{"hexadecimal_x", u"x5", 5.0},
+                    LiteralCase{"hexadecimal_zero_x", u"0x5", 5.0}, LiteralCase{"small_hex_letters", u"hff", 255.0},
+                    LiteralCase{"eight_hex_digits_stay_unsigned", u"h80000000", 2147483648.0},
+                    LiteralCase{"nine_hex_digits_keep_their_value", u"h123456789", 4886718345.0},
+                    LiteralCase{"sixteen_hex_digits_fit", u"hFFFFFFFFFFFFFFFF", 18446744073709551615.0},
+                    LiteralCase{"leading_zeros_do_not_count_as_digits", u"h00000000000000000001", 1.0},
+                    LiteralCase{"sixty_four_binary_digits_fit",
+                                u"b1000000000000000000000000000000000000000000000000000000000000000",
+                                9223372036854775808.0},
+                    LiteralCase{"sign_before_hexadecimal", u"~hFF", -255.0},
+                    LiteralCase{"sign_before_binary", u"-b101", -5.0}, LiteralCase{"pi", u"Pi", 3.1415926535},
+                    LiteralCase{"euler", u"e", 2.7182818284}, LiteralCase{"register", u"rca1", 123.456},
+                    LiteralCase{"register_token_with_label", u"123.4..._rca1", 123.456},
+                    LiteralCase{"blanks_around_are_ignored", u"  42 ", 42.0}),
+    [](const testing::TestParamInfo<LiteralCase>& row) { return std::string(row.param.name); });
 
 struct RejectedCase {
     const char* name;
     const char16_t* text;
-    FakeHost::Condition condition;
+    FakeHost::Report condition;
 };
 
 class RejectedOperand : public testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedOperand, reports_and_yields_no_value) {
     FakeHost host;
-    EXPECT_EQ(OperandToDouble(GetParam().text, true, host), NoValue);
-    EXPECT_EQ(host.conditions, std::vector<FakeHost::Condition>{GetParam().condition});
+    EXPECT_EQ(OperandToDouble(GetParam().text, Reporting::Report, host), NoValue);
+    EXPECT_EQ(host.conditions, std::vector<FakeHost::Report>{GetParam().condition});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, RejectedOperand,
-    testing::Values(RejectedCase{"lower_case_pi_is_no_name", u"pi", {12, u"p"}},
-                    RejectedCase{"empty_register_by_name", u"rcl3", {12, u"r"}},
-                    RejectedCase{"capital_letter_outside_the_digits", u"SIN", {12, u"S"}},
-                    RejectedCase{"invalid_binary_digit", u"b102", {12, u"2"}},
-                    RejectedCase{"binary_with_letter", u"0b1A", {12, u"A"}},
-                    RejectedCase{"full_stop_inside_hexadecimal", u"h1.5", {12, u"."}},
-                    RejectedCase{"second_prefix_inside_hexadecimal", u"h0x5", {12, u"x"}},
-                    RejectedCase{"seventeen_hex_digits", u"h10000000000000000", {14, u"h10000000000000000"}},
+    testing::Values(RejectedCase{"lower_case_pi_is_no_name", u"pi", {Condition::InvalidCharacter, u"p"}},
+                    RejectedCase{"empty_register_by_name", u"rcl3", {Condition::InvalidCharacter, u"r"}},
+                    RejectedCase{"capital_letter_outside_the_digits", u"SIN", {Condition::InvalidCharacter, u"S"}},
+                    RejectedCase{"invalid_binary_digit", u"b102", {Condition::InvalidCharacter, u"2"}},
+                    RejectedCase{"binary_with_letter", u"0b1A", {Condition::InvalidCharacter, u"A"}},
+                    RejectedCase{"full_stop_inside_hexadecimal", u"h1.5", {Condition::InvalidCharacter, u"."}},
+                    RejectedCase{"second_prefix_inside_hexadecimal", u"h0x5", {Condition::InvalidCharacter, u"x"}},
+                    RejectedCase{"seventeen_hex_digits",
+                                 u"h10000000000000000",
+                                 {Condition::UnconvertibleOperand, u"h10000000000000000"}},
                     RejectedCase{"sixty_five_binary_digits",
                                  u"b10000000000000000000000000000000000000000000000000000000000000000",
-                                 {14, u"b10000000000000000000000000000000000000000000000000000000000000000"}},
-                    RejectedCase{"prefix_without_digits", u"h", {14, u"h"}},
-                    RejectedCase{"signed_invalid_hexadecimal", u"~h1.5", {12, u"."}}),
-    [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
+                                 {Condition::UnconvertibleOperand,
+                                  u"b10000000000000000000000000000000000000000000000000000000000000000"}},
+                    RejectedCase{"prefix_without_digits", u"h", {Condition::UnconvertibleOperand, u"h"}},
+                    RejectedCase{"signed_invalid_hexadecimal", u"~h1.5", {Condition::InvalidCharacter, u"."}}),
+    [](const testing::TestParamInfo<RejectedCase>& row) { return std::string(row.param.name); });
 
 TEST(Literals, without_report_flag_an_invalid_operand_only_yields_no_value) {
     FakeHost host;
-    EXPECT_EQ(OperandToDouble(u"pi", false, host), NoValue);
-    EXPECT_EQ(OperandToDouble(u"b102", false, host), NoValue);
+    EXPECT_EQ(OperandToDouble(u"pi", Reporting::Silent, host), NoValue);
+    EXPECT_EQ(OperandToDouble(u"b102", Reporting::Silent, host), NoValue);
     EXPECT_TRUE(host.conditions.empty());
 }
 

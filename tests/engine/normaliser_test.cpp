@@ -21,26 +21,25 @@ TEST_P(Normalisation, gives_the_shape_the_evaluator_expects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Normaliser, Normalisation,
-    testing::Values(
-        NormaliseCase{"operators_get_one_blank_each_side", u"3+4*5", u"3 + 4 * 5"},
-        NormaliseCase{"blank_runs_collapse", u"3 +   4", u"3 + 4"},
-        NormaliseCase{"decimal_comma_becomes_a_point", u"2,5+1", u"2.5 + 1"},
-        NormaliseCase{"function_gets_a_blank_before", u"45tan", u"45 tan"},
-        NormaliseCase{"function_glued_to_digits_is_found", u"452dg", u"45 2dg"},
-        NormaliseCase{"subtraction_stays", u"5-3", u"5 - 3"},
-        NormaliseCase{"leading_minus_is_a_sign", u"-5", u"~5"},
-        NormaliseCase{"minus_after_bracket_is_a_sign", u"(-5)", u"(~5)"},
-        NormaliseCase{"minus_after_operator_is_a_sign", u"5*-3", u"5 * ~3"},
-        NormaliseCase{"minus_after_named_operator_is_a_sign", u"2 pow -1", u"2 pow ~1"},
-        NormaliseCase{"exponent_minus_is_a_sign_without_blanks", u"5-1.602E-19", u"5 - 1.602E~19"},
-        NormaliseCase{"exponent_plus_gets_no_blanks", u"3+1E+5", u"3 + 1E+5"},
-        NormaliseCase{"every_minus_after_an_exponent_mark_is_a_sign", u"1E-E-E-5-2", u"1E~E~E~5 - 2"},
-        NormaliseCase{"minus_after_function_is_a_subtraction", u"45 tan -5", u"45 tan - 5"},
-        NormaliseCase{"sign_before_bracket", u"-(2+3)", u"~(2 + 3)"},
-        NormaliseCase{"operator_without_left_operand_keeps_its_leading_blank", u"*3", u" * 3"},
-        NormaliseCase{"name_typed_with_a_blank_inside_is_not_spaced", u"3 s in + 1", u"3sin + 1"},
-        NormaliseCase{"named_operator_gets_blanks_on_both_sides", u"2pow3mod2", u"2 pow 3 mod 2"},
-        NormaliseCase{"empty_formula", u"", u""}),
+    testing::Values(NormaliseCase{"operators_get_one_blank_each_side", u"3+4*5", u"3 + 4 * 5"},
+                    NormaliseCase{"blank_runs_collapse", u"3 +   4", u"3 + 4"},
+                    NormaliseCase{"decimal_comma_becomes_a_point", u"2,5+1", u"2.5 + 1"},
+                    NormaliseCase{"function_gets_a_blank_before", u"45tan", u"45 tan"},
+                    NormaliseCase{"function_glued_to_digits_is_found", u"452dg", u"45 2dg"},
+                    NormaliseCase{"subtraction_stays", u"5-3", u"5 - 3"},
+                    NormaliseCase{"leading_minus_is_a_sign", u"-5", u"~5"},
+                    NormaliseCase{"minus_after_bracket_is_a_sign", u"(-5)", u"(~5)"},
+                    NormaliseCase{"minus_after_operator_is_a_sign", u"5*-3", u"5 * ~3"},
+                    NormaliseCase{"minus_after_named_operator_is_a_sign", u"2 pow -1", u"2 pow ~1"},
+                    NormaliseCase{"exponent_minus_is_a_sign_without_blanks", u"5-1.602E-19", u"5 - 1.602E~19"},
+                    NormaliseCase{"exponent_plus_gets_no_blanks", u"3+1E+5", u"3 + 1E+5"},
+                    NormaliseCase{"every_minus_after_an_exponent_mark_is_a_sign", u"1E-E-E-5-2", u"1E~E~E~5 - 2"},
+                    NormaliseCase{"minus_after_function_is_a_subtraction", u"45 tan -5", u"45 tan - 5"},
+                    NormaliseCase{"sign_before_bracket", u"-(2+3)", u"~(2 + 3)"},
+                    NormaliseCase{"operator_without_left_operand_keeps_its_leading_blank", u"*3", u" * 3"},
+                    NormaliseCase{"name_typed_with_a_blank_inside_is_not_spaced", u"3 s in + 1", u"3sin + 1"},
+                    NormaliseCase{"named_operator_gets_blanks_on_both_sides", u"2pow3mod2", u"2 pow 3 mod 2"},
+                    NormaliseCase{"empty_formula", u"", u""}),
     [](const testing::TestParamInfo<NormaliseCase>& info) { return std::string(info.param.name); });
 
 TEST(Normaliser, first_built_in_test_formula_becomes_the_documented_form) {
@@ -48,10 +47,9 @@ TEST(Normaliser, first_built_in_test_formula_becomes_the_documented_form) {
         u"-13+(-17-45tan sqrt epw pw2 2pw lg2 lg10-((33-11-18)sqrt*8)-5pw2)*(-37pow     -1) + 13 epw lg2 "
         u"lg10 "
         u"pw2 2pw gdm sqrt tan ";
-    EXPECT_EQ(
-        NormaliseFormula(ToInternalForms(typed)),
-        u"~13 + (~17 - 45 tan sqrt EPW pw2 2pw lg2 lg10 - ((33 - 11 - 18) sqrt * 8) - 5 pw2) * (~37 pow ~1) "
-        u"+ 13 EPW lg2 lg10 pw2 2pw gdm sqrt tan");
+    EXPECT_EQ(NormaliseFormula(ToInternalForms(typed)),
+              u"~13 + (~17 - 45 tan sqrt EPW pw2 2pw lg2 lg10 - ((33 - 11 - 18) sqrt * 8) - 5 pw2) * (~37 pow ~1) "
+              u"+ 13 EPW lg2 lg10 pw2 2pw gdm sqrt tan");
 }
 
 TEST(Normaliser, normalising_twice_changes_nothing_more) {

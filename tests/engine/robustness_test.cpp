@@ -21,7 +21,7 @@ Text Repeat(TextView piece, int times) {
 }
 
 class Robustness : public testing::Test {
-  protected:
+protected:
     FormulaOutcome Calculate(TextView typed) {
         return engine.EvaluateFormula(NormaliseFormula(ToInternalForms(typed)));
     }

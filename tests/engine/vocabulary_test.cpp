@@ -47,8 +47,7 @@ TEST(Vocabulary, membership_is_exact_and_case_sensitive) {
 }
 
 TEST(Vocabulary, internal_forms_keep_names_from_containing_each_other) {
-    EXPECT_EQ(ToInternalForms(u"0.5asin + 3 XOR 5 + 2 iBMI 1.8 + 1 epw"),
-              u"0.5aSIN + 3 xor 5 + 2 ibmi 1.8 + 1 EPW");
+    EXPECT_EQ(ToInternalForms(u"0.5asin + 3 XOR 5 + 2 iBMI 1.8 + 1 epw"), u"0.5aSIN + 3 xor 5 + 2 ibmi 1.8 + 1 EPW");
     const Text internal = ToInternalForms(u"asin XOR iBMI");
     EXPECT_FALSE(Contains(internal, u"sin"));
     EXPECT_FALSE(Contains(internal, u"OR"));
@@ -56,8 +55,7 @@ TEST(Vocabulary, internal_forms_keep_names_from_containing_each_other) {
 }
 
 TEST(Vocabulary, display_forms_show_aliases_and_signs_as_typed) {
-    EXPECT_EQ(ToDisplayForms(u"~13 + (~17 - 45 aTAH EPW) xor ~1 ibmi 2"),
-              u"-13 + (-17 - 45 atah epw) XOR -1 iBMI 2");
+    EXPECT_EQ(ToDisplayForms(u"~13 + (~17 - 45 aTAH EPW) xor ~1 ibmi 2"), u"-13 + (-17 - 45 atah epw) XOR -1 iBMI 2");
     // Glued and repeated names, a name cut short at the end, and the neighbours of a replacement.
     EXPECT_EQ(ToDisplayForms(u"ibmibmi aSIHaSINaCOSaTANxorxorEPWEPW~~ aTA aSI~N"),
               u"iBMIbmi asihasinacosatanXORXORepwepw-- aTA aSI-N");

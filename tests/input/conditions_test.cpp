@@ -10,47 +10,56 @@ const Text kKeyboardExplained =
     u"the keyboard.";
 
 TEST_F(CalculatorTest, first_key_press_explains_the_switch_once_and_turns_the_led_blue) {
-    calculator_.KeyDown(16, true);
-    calculator_.KeyDown(37, false);
+    calculator_.KeyDown(16, Shift::Held);
+    calculator_.KeyDown(37, Shift::Released);
     EXPECT_EQ(lb1(), std::vector<Text>{kKeyboardExplained});
     EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
     EXPECT_EQ(mode(), ParseMode::FormulaParsing);
 }
 
 TEST_F(CalculatorTest, a_bracket_after_a_key_press_is_recorded_silently) {
-    calculator_.KeyDown(65, false);
-    Press({kOpen});
+    calculator_.KeyDown(65, Shift::Released);
+    Press({kOpenBracket});
     Ticks(10);
-    EXPECT_TRUE(calculator_.parts().conditions.flag(3));
+    EXPECT_TRUE(calculator_.conditionRaised(Condition::BracketInput));
     EXPECT_EQ(lb1(), (std::vector<Text>{kKeyboardExplained, u"The '(' button was clicked. "}));
     EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
 }
 
-TEST_F(CalculatorTest, an_error_is_explained_once_and_stays_until_reset) {
-    ConditionReporter& reporter = calculator_.parts().conditions;
-    EXPECT_EQ(reporter.Report(12, u"["), 2);
-    EXPECT_EQ(lb1(), (std::vector<Text>{u"Calculation of the given exercise is not possible due to the following error: ",
-                                        u"An invalid character was recognized within the user input field. The "
-                                        u"invalid character was: ["}));
-    EXPECT_EQ(platform_.surface.ledColour(), kLedRed);
+TEST(ConditionReporter, an_error_is_explained_once_and_stays_until_reset) {
+    HeadlessSurface surface;
+    const Catalogue catalogue;
+    MessageLog log(catalogue);
+    Appearance appearance(surface);
+    ConditionReporter reporter(log, catalogue, appearance);
+    EXPECT_EQ(reporter.Report(Condition::InvalidCharacter, u"["), 2);
+    EXPECT_EQ(WithoutNumbers(log.lb1),
+              (std::vector<Text>{u"Calculation of the given exercise is not possible due to the following error: ",
+                                 u"An invalid character was recognized within the user input field. The "
+                                 u"invalid character was: ["}));
+    EXPECT_EQ(surface.ledColour(), kLedRed);
 
-    EXPECT_EQ(reporter.Report(ConditionReporter::kClearErrorFlags, Text()), 1);
-    EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
-    EXPECT_EQ(reporter.Report(7, Text()), 2);
-    EXPECT_EQ(lb1().size(), 2u);
-    EXPECT_EQ(platform_.surface.ledColour(), kLedBlue);
+    EXPECT_EQ(reporter.Report(Condition::ClearErrorFlags, Text()), 1);
+    EXPECT_EQ(surface.ledColour(), kLedBlue);
+    EXPECT_EQ(reporter.Report(Condition::BracketCountsDiffer, Text()), 2);
+    EXPECT_EQ(log.lb1.size(), 2u);
+    EXPECT_EQ(surface.ledColour(), kLedBlue);
+    EXPECT_EQ(reporter.parseMode(), ParseMode::Error);
+}
+
+TEST_F(CalculatorTest, clear_ends_the_error_mode_and_the_next_key_is_explained_again) {
+    PasteAndReturn(u"3 + [4");
     EXPECT_EQ(mode(), ParseMode::Error);
-
     Press({kClear});
     EXPECT_EQ(platform_.surface.ledColour(), kLedGreen);
     EXPECT_EQ(mode(), ParseMode::Incremental);
-    calculator_.KeyDown(65, false);
+    calculator_.KeyDown(65, Shift::Released);
     EXPECT_EQ(lb1().back(), kKeyboardExplained);
 }
 
 TEST_F(CalculatorTest, german_explanations_use_the_german_catalogue) {
     calculator_.Click(kLanguage);
-    calculator_.KeyDown(65, false);
+    calculator_.KeyDown(65, Shift::Released);
     EXPECT_EQ(lb1().back(),
               u"Das Formelparsing wurde aufgrund der folgenden Bedingung aktiviert:  Der Inhalt des "
               u"Benutzer-Eingabefelds wurde über die Tastatur geändert.");

@@ -6,11 +6,12 @@ namespace corvala::testing {
 namespace {
 
 TEST_F(CalculatorTest, back_removes_the_last_character_and_continues_from_its_own_text) {
-    Press({k5, kPlus, k3});
+    Press({kDigit5, kPlus, kDigit3});
     Press({kBack});
     EXPECT_EQ(input(), u"5 + ");
-    EXPECT_EQ(lb1().back(), u"The formula parsing was activated due to the following condition:  The user input field "
-                            u"was modified through the back/del button.");
+    EXPECT_EQ(lb1().back(),
+              u"The formula parsing was activated due to the following condition:  The user input field "
+              u"was modified through the back/del button.");
     Press({kBack});
     EXPECT_EQ(input(), u"5 +");
     Press({kBack});
@@ -40,19 +41,19 @@ TEST_F(CalculatorTest, back_on_an_empty_field_leaves_it_empty) {
 }
 
 TEST_F(CalculatorTest, clear_empties_both_fields_and_returns_to_incremental_mode) {
-    Press({k3, kPlus, k4, kTimes, k5, kEnter});
+    Press({kDigit3, kPlus, kDigit4, kTimes, kDigit5, kEnter});
     ASSERT_EQ(mode(), ParseMode::FormulaParsing);
     Press({kClear});
     EXPECT_EQ(input(), u"");
     EXPECT_EQ(result(), u"");
     EXPECT_EQ(platform_.surface.ledColour(), kLedGreen);
-    Press({k5, kPlus, k3, kPlus});
+    Press({kDigit5, kPlus, kDigit3, kPlus});
     EXPECT_EQ(result(), u"8");
     EXPECT_EQ(mode(), ParseMode::Incremental);
 }
 
 TEST_F(CalculatorTest, reset_adds_one_separator_to_lb2) {
-    Press({k5, kPlus, k3, kEnter, kClear, kClear});
+    Press({kDigit5, kPlus, kDigit3, kEnter, kClear, kClear});
     const std::vector<Text> lines = lb2();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], Text(500, u'-'));
@@ -67,7 +68,7 @@ TEST_F(CalculatorTest, fmt_respaces_the_field_without_evaluating) {
 }
 
 TEST_F(CalculatorTest, copy_commands_put_text_on_the_clipboard) {
-    Press({k9, kSqrt});
+    Press({kDigit9, kSqrt});
     Press({kCopyResult});
     EXPECT_EQ(platform_.clipboard.text(), u"3");
     EXPECT_EQ(lb1().back(), u"The  (into the Windows clip-board) button was clicked. ");
@@ -88,16 +89,17 @@ TEST_F(CalculatorTest, clipboard_failures_are_logged) {
     }
 }
 
-TEST_F(CalculatorTest, a_long_result_gets_a_scroll_extent_and_a_short_one_loses_it) {
-    ResultField& field = calculator_.parts().resultField;
+TEST(ResultField, a_long_result_gets_a_scroll_extent_and_a_short_one_loses_it) {
+    HeadlessListBox view;
+    ResultField field(view);
     field.inputFontSize = 4;
     field.Show(Text(25, u'1'));
-    EXPECT_EQ(platform_.resultField.horizontalExtent(), 0);
+    EXPECT_EQ(view.horizontalExtent(), 0);
     field.inputFontSize = 5;
     field.Show(Text(25, u'1'));
-    EXPECT_EQ(platform_.resultField.horizontalExtent(), 5000);
+    EXPECT_EQ(view.horizontalExtent(), 5000);
     field.Show(u"1");
-    EXPECT_EQ(platform_.resultField.horizontalExtent(), 0);
+    EXPECT_EQ(view.horizontalExtent(), 0);
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ TEST_F(CalculatorTest, a_separator_of_the_commands_list_does_nothing) {
 }
 
 TEST_F(CalculatorTest, function_items_hand_their_token_to_the_keypad) {
-    Press({k7, k5});
+    Press({kDigit7, kDigit5});
     calculator_.Choose(kFunctions, kRemainder);
-    Press({k2, kEnter});
+    Press({kDigit2, kEnter});
     EXPECT_EQ(input(), u"75 rem 2");
     EXPECT_EQ(result(), u"1");
 }
@@ -40,16 +40,16 @@ TEST_F(CalculatorTest, german_functions_list_keeps_the_action_of_each_row) {
 }
 
 TEST_F(CalculatorTest, constants_are_appended_and_evaluate_to_their_stored_value) {
-    Press({k2, kTimes});
+    Press({kDigit2, kTimes});
     calculator_.Choose(kConstants, kNeutronMass);
     EXPECT_EQ(input(), u"2 * 1.674EE-27");
     Press({kPrecPlus, kEnter});
-    EXPECT_EQ(calculator_.parts().state.lastResult, 2 * 1.67492749804e-27);
+    EXPECT_EQ(calculator_.lastResult(), 2 * 1.67492749804e-27);
 }
 
 TEST_F(CalculatorTest, random_numbers_take_bytes_from_the_pool_with_the_first_most_significant) {
     Ticks(1);
-    const RandomPool& pool = calculator_.parts().randomPool;
+    const RandomPool& pool = calculator_.randomPool();
     Text expected = u"0x";
     for (int i = 0; i < 2; ++i) {
         const int byte = pool.byteAt(i);
@@ -84,11 +84,11 @@ TEST_F(CalculatorTest, test_calculations_replace_the_input_and_evaluate_as_state
 }
 
 TEST_F(CalculatorTest, precision_commands_set_the_bounds) {
-    Press({k1, kDivide, k3, kEnter});
+    Press({kDigit1, kDivide, kDigit3, kEnter});
     calculator_.Choose(kCommands, 15);
     EXPECT_EQ(lb1().back(), u"The new precision is: 1.");
     EXPECT_EQ(result(), u"0.3");
-    Press({kBase});
+    Press({kNumberBase});
     calculator_.Choose(kCommands, 14);
     EXPECT_EQ(result(), u"0x0");
 }

@@ -66,7 +66,7 @@ TEST(CatalogueSources, leave_the_unused_entries_empty_in_both_languages) {
 
 TEST(CatalogueSources, fill_every_other_entry_in_both_languages) {
     for (size_t index = 0; index < GeneralMessages.size(); ++index) {
-        const bool unused = index == 44 || index >= 47;
+        const bool unused = index == 44 || (index >= 47 && index <= 50);
         EXPECT_EQ(GeneralMessages[index].english.empty(), unused) << index;
         EXPECT_EQ(GeneralMessages[index].german.empty(), unused) << index;
     }
@@ -95,20 +95,20 @@ TEST(CatalogueSources, name_the_six_captions) {
 TEST(Catalogue, starts_in_english) {
     const Catalogue catalogue;
     EXPECT_EQ(catalogue.language(), Language::English);
-    EXPECT_EQ(catalogue.General(3), u"The new format is: ");
+    EXPECT_EQ(catalogue.General(Message::NewFormat), u"The new format is: ");
 }
 
 TEST(Catalogue, apply_switches_every_live_table_to_the_language) {
     Catalogue catalogue;
     catalogue.Apply(Language::German);
     EXPECT_EQ(catalogue.language(), Language::German);
-    EXPECT_EQ(catalogue.General(3), u"Das neue Format ist: ");
+    EXPECT_EQ(catalogue.General(Message::NewFormat), u"Das neue Format ist: ");
     EXPECT_EQ(catalogue.Condition(12), u"Ein ungültiges Zeichen wurde im Benutzer-Eingabefeld erkannt.");
     EXPECT_EQ(catalogue.Caption(2), u"Funktionen:");
     EXPECT_EQ(catalogue.Items(SelectionList::Constants)[2].text, u"Erdbeschleunigung");
 
     catalogue.Apply(Language::English);
-    EXPECT_EQ(catalogue.General(3), u"The new format is: ");
+    EXPECT_EQ(catalogue.General(Message::NewFormat), u"The new format is: ");
     EXPECT_EQ(catalogue.Condition(12), u"An invalid character was recognized within the user input field.");
     EXPECT_EQ(catalogue.Caption(2), u"Functions:");
     EXPECT_EQ(catalogue.Items(SelectionList::Constants)[2].text, u"Earth Gravity");
@@ -116,7 +116,7 @@ TEST(Catalogue, apply_switches_every_live_table_to_the_language) {
 
 TEST(Catalogue, text_taken_before_a_switch_keeps_its_language) {
     Catalogue catalogue(Language::English);
-    const Text written = catalogue.General(38);
+    const Text written = catalogue.General(Message::FormulaProcessingError);
     catalogue.Apply(Language::German);
     EXPECT_EQ(written, u"An error has occurred during formula processing => for details see left listbox.");
 }
@@ -133,8 +133,8 @@ TEST(Catalogue, holds_the_selection_lists_in_full_in_both_languages) {
 
 TEST(Catalogue, gives_an_empty_text_for_an_index_outside_a_table) {
     const Catalogue catalogue;
-    EXPECT_EQ(catalogue.General(-1), u"");
-    EXPECT_EQ(catalogue.General(static_cast<int>(kGeneralMessageCount)), u"");
+    EXPECT_EQ(catalogue.General(static_cast<Message>(-1)), u"");
+    EXPECT_EQ(catalogue.General(static_cast<Message>(kGeneralMessageCount)), u"");
     EXPECT_EQ(catalogue.Condition(15), u"");
     EXPECT_EQ(catalogue.Caption(6), u"");
 }
@@ -143,8 +143,9 @@ TEST(Catalogue, composes_click_notices_from_the_quoted_name) {
     Catalogue catalogue(Language::English);
     EXPECT_EQ(catalogue.ClickNotice(u"'rca1'"), u"The 'rca1' button was clicked. ");
     EXPECT_EQ(catalogue.ClickNotice(u"BMI'"), u"The BMI' button was clicked. ");
-    EXPECT_EQ(catalogue.ClickNotice(u"'dec/hex/bin") + catalogue.General(3) + Text(u"hexadecimal") + u".",
-              u"The 'dec/hex/bin button was clicked. The new format is: hexadecimal.");
+    EXPECT_EQ(
+        catalogue.ClickNotice(u"'dec/hex/bin") + catalogue.General(Message::NewFormat) + Text(u"hexadecimal") + u".",
+        u"The 'dec/hex/bin button was clicked. The new format is: hexadecimal.");
     EXPECT_EQ(catalogue.DoubleClickNotice(u"'('"), u"The '(' button was double-clicked. ");
 
     catalogue.Apply(Language::German);

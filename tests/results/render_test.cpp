@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"small_fraction_rounds_to_zero_places", 0.0004, kDec, 3, u"0.000"},
                     RenderCase{"tiny_value_within_tolerance_of_zero", 1e-10, kDec, 3, u"0"},
                     RenderCase{"tiny_value_at_twenty_places", 1e-10, kDec, 20, u"0.00000000010000000000"},
-                    RenderCase{"hex_zero", 0.0, kHex, 3, u"0x0"},
-                    RenderCase{"hex_byte", 255.0, kHex, 3, u"0xFF"},
+                    RenderCase{"hex_zero", 0.0, kHex, 3, u"0x0"}, RenderCase{"hex_byte", 255.0, kHex, 3, u"0xFF"},
                     RenderCase{"hex_has_no_leading_zeros", 4096.0, kHex, 3, u"0x1000"},
                     RenderCase{"hex_negative_is_twos_complement", -2.0, kHex, 3, u"0xFFFFFFFFFFFFFFFE"},
                     RenderCase{"hex_truncates_toward_zero", 0.99, kHex, 3, u"0x0"},
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"binary_byte", 255.0, kBin, 3, u"1111 1111"},
                     RenderCase{"binary_256", 256.0, kBin, 3, u"0001 0000 0000"},
                     RenderCase{"binary_minus_one_is_sixteen_groups", -1.0, kBin, 3, Repeat(u"1111", 16, u" ")}),
-    [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RenderCase>& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, RenderResultForm,
@@ -103,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"1000 " + Repeat(u"0000", 15, u" ")},
         RenderCase{"precision_above_twenty_is_taken_as_twenty", 0.1, kDec, 25, u"0.10000000000000000555"},
         RenderCase{"precision_below_one_is_taken_as_one", 0.26, kDec, 0, u"0.3"}),
-    [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RenderCase>& row) { return std::string(row.param.name); });
 
 TEST(RenderResult, writes_the_no_value_marker_out_in_full_in_decimal) {
     const Text text = RenderResult(1e307, {20, kDec});
@@ -134,15 +133,14 @@ TEST_P(RenderLabelForm, cuts_long_results_to_five_characters_and_dots) {
     EXPECT_EQ(RenderLabel(c.value, {3, c.base}), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, RenderLabelForm,
-    testing::Values(LabelCase{"short_integer_is_unchanged", 12.0, kDec, u"12"},
-                    LabelCase{"exactly_five_characters_get_no_dots", 3.14159, kDec, u"3.142"},
-                    LabelCase{"longer_decimal_is_cut", 123.456, kDec, u"123.4..."},
-                    LabelCase{"longer_hex_is_cut", 65535.0, kHex, u"0xFFF..."},
-                    LabelCase{"longer_binary_is_cut", 255.0, kBin, u"1111 ..."},
-                    LabelCase{"limit_text_is_cut", kTwoPow64, kHex, u"Numbe..."}),
-    [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, RenderLabelForm,
+                         testing::Values(LabelCase{"short_integer_is_unchanged", 12.0, kDec, u"12"},
+                                         LabelCase{"exactly_five_characters_get_no_dots", 3.14159, kDec, u"3.142"},
+                                         LabelCase{"longer_decimal_is_cut", 123.456, kDec, u"123.4..."},
+                                         LabelCase{"longer_hex_is_cut", 65535.0, kHex, u"0xFFF..."},
+                                         LabelCase{"longer_binary_is_cut", 255.0, kBin, u"1111 ..."},
+                                         LabelCase{"limit_text_is_cut", kTwoPow64, kHex, u"Numbe..."}),
+                         [](const testing::TestParamInfo<LabelCase>& row) { return std::string(row.param.name); });
 
 TEST(RenderFixed, writes_exactly_the_given_places) {
     EXPECT_EQ(RenderFixed(8.0, 6), u"8.000000");

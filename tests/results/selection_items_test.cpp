@@ -16,10 +16,10 @@ TEST(SelectionLists, have_their_control_ids_and_log_messages) {
     EXPECT_EQ(ControlIdOf(SelectionList::Commands), 1061);
     EXPECT_EQ(ControlIdOf(SelectionList::Conversions), 1062);
     EXPECT_EQ(ControlIdOf(SelectionList::Constants), 1071);
-    EXPECT_EQ(SelectionMessageIndex(SelectionList::Functions), 22);
-    EXPECT_EQ(SelectionMessageIndex(SelectionList::Conversions), 23);
-    EXPECT_EQ(SelectionMessageIndex(SelectionList::Constants), 24);
-    EXPECT_EQ(SelectionMessageIndex(SelectionList::Commands), 25);
+    EXPECT_EQ(SelectionMessage(SelectionList::Functions), Message::SelectedInList1);
+    EXPECT_EQ(SelectionMessage(SelectionList::Conversions), Message::SelectedInList2);
+    EXPECT_EQ(SelectionMessage(SelectionList::Constants), Message::SelectedInList3);
+    EXPECT_EQ(SelectionMessage(SelectionList::Commands), Message::SelectedInList4);
 }
 
 TEST(SelectionLists, are_found_by_control_id) {

@@ -83,9 +83,8 @@ TEST(TooltipTable, keeps_the_texts_as_written) {
 TEST(TooltipTable, covers_the_register_buttons_and_every_command_button) {
     for (const ButtonSpec& button : ButtonTable) {
         if (button.number >= 57) {
-            const bool hasRow = std::any_of(TooltipTable.begin(), TooltipTable.end(), [&](const TooltipRow& row) {
-                return row.controlId == button.controlId;
-            });
+            const bool hasRow = std::any_of(TooltipTable.begin(), TooltipTable.end(),
+                                            [&](const TooltipRow& row) { return row.controlId == button.controlId; });
             EXPECT_TRUE(hasRow) << button.controlId;
         }
     }

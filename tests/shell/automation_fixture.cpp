@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -67,7 +68,23 @@ RunResult AutomationTest::Run(const std::filesystem::path& program, const QStrin
         return {};
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError().toStdString()};
+            process.readAllStandardError().toStdString(), process.readAllStandardOutput().toStdString()};
+}
+
+RunResult AutomationTest::RunClient(const QStringList& arguments) {
+    return Run(QCoreApplication::applicationFilePath().toStdString(), arguments);
+}
+
+void AutomationTest::KillFloodingClient(int calls) {
+    QProcess client;
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFloodSwitch), QString::number(calls)});
+    ASSERT_TRUE(client.waitForStarted(kPatienceMs));
+    while (!client.canReadLine() && client.waitForReadyRead(kPatienceMs)) {
+    }
+    EXPECT_EQ(client.readLine().trimmed(), QByteArray("flooding"));
+    client.kill();
+    client.waitForFinished(kPatienceMs);
 }
 
 QString AutomationTest::StartHolder() {
@@ -107,11 +124,22 @@ QString AutomationTest::ServerName() const {
 // Addressed to the unique name, never to the service name, which would start a new calculator. The
 // factory's own refusal proves that the calculator's event loop runs; the bus itself answers pings.
 bool AutomationTest::Serves(const QString& uniqueName) {
-    QDBusMessage release = QDBusMessage::createMethodCall(uniqueName, kFactoryPath, kFactoryInterface,
-                                                          QStringLiteral("Release"));
+    QDBusMessage release =
+        QDBusMessage::createMethodCall(uniqueName, kFactoryPath, kFactoryInterface, QStringLiteral("Release"));
     release.setArguments({QVariant::fromValue(QDBusObjectPath(QStringLiteral("/")))});
     return QDBusConnection::sessionBus().call(release, QDBus::Block, kPatienceMs).errorName() ==
            QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+}
+
+long AutomationTest::MemoryKiB(pid_t pid, const char* field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(std::string(field) + ":", 0) == 0) {
+            return std::stol(line.substr(std::strlen(field) + 1));
+        }
+    }
+    return -1;
 }
 
 // Gone, or a zombie that nobody has reaped yet.
@@ -125,14 +153,10 @@ bool AutomationTest::Ended(pid_t pid) {
     return nameEnd != std::string::npos && text.compare(nameEnd, 3, ") Z") == 0;
 }
 
-bool AutomationTest::WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, kPatienceMs);
-}
+bool AutomationTest::WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kPatienceMs); }
 
 // The termination signals close the window as its close box does.
-void AutomationTest::SendTermination() {
-    kill(serverPid_, SIGTERM);
-}
+void AutomationTest::SendTermination() { kill(serverPid_, SIGTERM); }
 
 std::string AutomationTest::SettingsText() const {
     std::ifstream file(calculatorFolder_ / "_Settings" / "Settings.txt", std::ios::binary);

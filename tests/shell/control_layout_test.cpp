@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "input/scale_steps.h"
 #include "results/button_table.h"
 #include "shell/control_layout.h"
-#include "shell/scale_steps.h"
 
 namespace corvala {
 namespace {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "input/step.h"
+
+#include <optional>
+
 #include "engine/text.h"
 #include "results/catalogue.h"
 #include "results/settings_file.h"
@@ -11,6 +15,8 @@ inline constexpr int kScaleStepCount = 36;
 inline constexpr int kDefaultScaleStep = 5;
 // The window at 100 %.
 inline constexpr WindowSize kOriginalWindowSize{918, 579};
+// The window at 50 %, the smallest step: each side halved and truncated, as a resize computes it.
+inline constexpr WindowSize kSmallestWindowSize{kOriginalWindowSize.width / 2, kOriginalWindowSize.height / 2};
 
 // 0.5 + 0.1 * step, as the nearest double to that decimal, so the exact lookup below finds every step.
 double ScaleFactor(int step);
@@ -25,8 +31,8 @@ struct SizeChange {
     Text logLine;
 };
 
-// "size-" (larger false) or "size+". A layout count above 0 means the window was resized by other
-// means since the program last sized it, so the step is first re-derived from the window.
-SizeChange ChangeSize(bool larger, int step, int layoutCount, WindowSize window, const Catalogue& catalogue);
+// "size-" (larger false) or "size+". resizedByUser holds the window's size when it was resized by
+// other means since the program last sized it; the step is then first re-derived from it.
+SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue);
 
 }  // namespace corvala

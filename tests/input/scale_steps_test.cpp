@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/scale_steps.h"
+#include "input/scale_steps.h"
 
 namespace corvala {
 namespace {
@@ -20,30 +20,30 @@ TEST(ScaleSteps, a_resized_window_is_found_on_the_nearest_step_of_its_smaller_ra
     EXPECT_EQ(RederiveScaleStep({1400, 600}), 5);  // min(1.525, 1.036) rounds to 1.0
     EXPECT_EQ(RederiveScaleStep({1000, 500}), 5);  // wider but lower than at 100 %
     EXPECT_EQ(RederiveScaleStep({470, 300}), 0);
-    EXPECT_EQ(RederiveScaleStep({200, 100}), 5);   // below 50 %: no step matches
+    EXPECT_EQ(RederiveScaleStep({200, 100}), 5);  // below 50 %: no step matches
     EXPECT_EQ(RederiveScaleStep({1840, 1160}), 15);
 }
 
 TEST(ScaleSteps, size_plus_from_one_hundred_percent_logs_the_new_size) {
     const Catalogue catalogue;
-    const SizeChange change = ChangeSize(true, 5, -1, {918, 579}, catalogue);
+    const SizeChange change = ChangeSize(Step::Up, 5, std::nullopt, catalogue);
     EXPECT_EQ(change.step, 6);
     EXPECT_EQ(change.logLine, u"The 'size+' button was clicked. The new dialog size is: 110.0 %.");
 }
 
 TEST(ScaleSteps, the_limits_log_their_message_and_keep_the_step) {
     const Catalogue catalogue;
-    EXPECT_EQ(ChangeSize(false, 0, -1, {459, 289}, catalogue).logLine,
+    EXPECT_EQ(ChangeSize(Step::Down, 0, std::nullopt, catalogue).logLine,
               u"The 'size-' button was clicked. The minimum dialog size of 50 % was already achieved.");
-    const SizeChange top = ChangeSize(true, 35, -1, {3672, 2316}, catalogue);
+    const SizeChange top = ChangeSize(Step::Up, 35, std::nullopt, catalogue);
     EXPECT_EQ(top.step, 35);
     EXPECT_EQ(top.logLine, u"The 'size+' button was clicked. The maximum dialog size of 400 %  was already achieved.");
 }
 
 TEST(ScaleSteps, after_a_border_drag_the_step_is_rederived_before_it_moves) {
     const Catalogue catalogue;
-    EXPECT_EQ(ChangeSize(true, 9, 1, {1400, 600}, catalogue).step, 6);
-    const SizeChange smallest = ChangeSize(false, 5, 2, {470, 300}, catalogue);
+    EXPECT_EQ(ChangeSize(Step::Up, 9, WindowSize{1400, 600}, catalogue).step, 6);
+    const SizeChange smallest = ChangeSize(Step::Down, 5, WindowSize{470, 300}, catalogue);
     EXPECT_EQ(smallest.step, 0);
     EXPECT_EQ(smallest.logLine,
               u"The 'size-' button was clicked. The minimum dialog size of 50 % was already achieved.");
@@ -51,7 +51,7 @@ TEST(ScaleSteps, after_a_border_drag_the_step_is_rederived_before_it_moves) {
 
 TEST(ScaleSteps, the_messages_follow_the_language) {
     const Catalogue catalogue(Language::German);
-    EXPECT_EQ(ChangeSize(false, 5, 0, {918, 579}, catalogue).logLine,
+    EXPECT_EQ(ChangeSize(Step::Down, 5, std::nullopt, catalogue).logLine,
               u"Der 'size-' Button wurde angeklickt. Die neue Dialoggröße ist: 90.0 %.");
 }
 

@@ -1,0 +1,18 @@
+#include "input/calculation_reset.h"
+
+namespace corvala {
+
+void CalculationReset::Run() {
+    engine_.Reset();
+    conditions_.Reset();
+    // A reset leaves no result behind: nothing may show, recall or store a value never computed.
+    state_ = InteractiveState{};
+    const Text last = log_.lb2.LastLine();
+    if (!last.empty() && !Contains(last, kSeparatorLine)) {
+        log_.AppendToLB2(kSeparatorLine);
+    }
+    appearance_.SetLedColour(kLedGreen);
+    field_.field().Focus();
+}
+
+}  // namespace corvala

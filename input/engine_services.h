@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/engine_host.h"
+#include "input/condition_reporter.h"
+#include "platform/clock.h"
+#include "results/catalogue.h"
+#include "results/message_log.h"
+#include "results/registers.h"
+#include "results/render.h"
+
+namespace corvala {
+
+// What the formula engine and the literal conversion reach of the calculator around them: registers,
+// the condition reporter, LB2, rendering, the catalogue and today's date.
+class EngineServices final : public EngineHost {
+public:
+    EngineServices(const Registers& registers, ConditionReporter& conditions, MessageLog& log,
+                   const Catalogue& catalogue, const DisplaySettings& display, const Clock& clock)
+        : registers_(registers),
+          conditions_(conditions),
+          log_(log),
+          catalogue_(catalogue),
+          display_(display),
+          clock_(clock) {}
+
+    double RegisterValue(TextView name) const override { return registers_.Value(name); }
+    int ReportCondition(Condition condition, const Text& argument) override {
+        return conditions_.Report(condition, argument);
+    }
+    void AppendToLB2(const Text& line) override { log_.AppendToLB2(line); }
+    Text RenderResult(double value) const override { return corvala::RenderResult(value, display_); }
+    Text RenderOperand(const Text& operandText) const override {
+        return corvala::RenderOperand(operandText, registers_, display_);
+    }
+    Text GeneralMessage(EngineMessage message) const override {
+        switch (message) {
+            case EngineMessage::FormulaProcessingError: return catalogue_.General(Message::FormulaProcessingError);
+            case EngineMessage::CalculatedSubExpression: return catalogue_.General(Message::CalculatedSubExpression);
+            case EngineMessage::WeekdayLegend: return catalogue_.General(Message::WeekdayLegend);
+        }
+        return Text();
+    }
+    CivilDate Today() const override { return clock_.Today(); }
+
+private:
+    const Registers& registers_;
+    ConditionReporter& conditions_;
+    MessageLog& log_;
+    const Catalogue& catalogue_;
+    const DisplaySettings& display_;
+    const Clock& clock_;
+};
+
+}  // namespace corvala

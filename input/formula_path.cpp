@@ -1,0 +1,81 @@
+#include "input/formula_path.h"
+
+#include "engine/formula_analysis.h"
+#include "engine/literals.h"
+#include "engine/normaliser.h"
+#include "engine/vocabulary.h"
+
+namespace corvala {
+
+int FormulaPath::ProcessFormula() {
+    InteractiveState& s = state_;
+    ++s.formulaModeCounter;
+    const Text text = field_.Read(FieldAccess::NameForms::Internal);
+    const Text last = log_.lb2.LastLine();
+    if (!last.empty() && !Contains(last, kSeparatorLine)) {
+        log_.AppendToLB2(kSeparatorLine);
+    }
+    const Text normalised = NormaliseFormula(text);
+    WriteNormalised(normalised);
+
+    const FormulaOutcome outcome = engine_.EvaluateFormula(normalised);
+    if (!outcome.evaluated) {
+        return outcome.code;
+    }
+    s.lastResult = outcome.value;
+    const Text shown = host_.RenderResult(outcome.value);
+    resultField_.Show(shown);
+    log_.AppendToLB2(kSeparatorLine);
+    record_.RecordCalculation(outcome.value);
+    record_.AppendExecutedCalculation(shown);
+    s.incrementalState = IncrementalState::ContinueFromResult;
+    return 0;
+}
+
+void FormulaPath::ProcessFormulaAndFlagError() {
+    ProcessFormula();
+    if (conditions_.parseMode() == ParseMode::Error) {
+        log_.AppendToLB2(catalogue_.General(Message::ErrorIdentified));
+    }
+}
+
+void FormulaPath::InputFieldChanged() {
+    InteractiveState& s = state_;
+    const Text normalised = NormaliseFormula(field_.Read(FieldAccess::NameForms::Internal));
+    if (normalised == s.lastFormulaText) {
+        return;
+    }
+    const InputField& field = field_.field();
+    if (field.selectionStart() != field.UnselectedLength()) {
+        return;
+    }
+    const Text word = LastWord(normalised);
+    if (IsMemberOf(Conversions, word) || IsMemberOf(OneArgFunctions, word)) {
+        ProcessFormula();
+    } else {
+        const Text trailingClass = TrailingOperatorClass(normalised);
+        if (trailingClass.empty()) {
+            return;
+        }
+        if (trailingClass[0] - u'0' >= engine_.LastPriorityClass()) {
+            ProcessFormula();
+        }
+    }
+    WriteNormalised(normalised);
+}
+
+void FormulaPath::ShowLoneNumber(const Text& input) {
+    if (ConsistsOf(Trim(input), NumberChars)) {
+        const double value = OperandToDouble(input, Reporting::Report, host_);
+        state_.lastResult = value;
+        resultField_.Show(host_.RenderResult(value));
+        record_.RecordCalculation(value);
+    }
+}
+
+void FormulaPath::WriteNormalised(const Text& normalised) {
+    state_.lastFormulaText = normalised;
+    field_.Write(normalised);
+}
+
+}  // namespace corvala

@@ -1,0 +1,24 @@
+#include "input/window_size_commands.h"
+
+#include "engine/c_number.h"
+
+namespace corvala {
+
+void WindowSizeCommands::ChangeSize(Step step) {
+    const SizeChange change = corvala::ChangeSize(step, scaleStep_, surface_.UserResizedWindowSize(), catalogue_);
+    scaleStep_ = change.step;
+    log_.AppendToLB1(change.logLine);
+    surface_.ScaleWindow(ScaleFactor(scaleStep_));
+}
+
+void WindowSizeCommands::RestoreOriginalSize() {
+    scaleStep_ = kDefaultScaleStep;
+    surface_.RestoreOriginalWindowSize();
+}
+
+void WindowSizeCommands::LogWindowSize(WindowSize size) {
+    log_.AppendToLB1(u"winSizeLast.x: " + FormatInteger(size.width) + u"; winSizeLast.y: " +
+                     FormatInteger(size.height));
+}
+
+}  // namespace corvala
