@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct Options {
     std::optional<CivilDate> today;
     // The window program's own switches, in the order given; they go to the window unchanged.
     std::vector<std::string> windowArguments;
+    // The folder below which exports and the other folders lie; empty for the working folder. Not an
+    // option of the command line: the fuzz targets keep their files apart with it.
+    std::filesystem::path baseFolder;
 };
 
 struct ParseResult {

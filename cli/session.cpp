@@ -33,6 +33,7 @@ Session::Session(const Options& options)
     calculatorOptions.languageName = FromUtf8(options.language);
     calculatorOptions.precision = options.precision;
     calculatorOptions.numberBase = options.numberBase;
+    calculatorOptions.baseFolder = options.baseFolder;
     calculator_ = std::make_unique<Calculator>(platform_->platform(), calculatorOptions);
     const LineLog& lb1 = calculator_->lb1Lines();
     const LineLog& lb2 = calculator_->lb2Lines();

@@ -1,24 +1,17 @@
 #include "engine/formula_analysis.h"
 
+#include <algorithm>
+
 #include "engine/vocabulary.h"
 
 namespace corvala {
 
 namespace {
 
-// How many names of the table occur in the formula, found in one pass.
+// How many names of the table occur in the formula.
 int CountPresent(TextView formula, const NameIndex& index) {
-    std::vector<bool> found(index.names().size(), false);
-    int count = 0;
-    for (std::size_t i = 0; i < formula.size(); ++i) {
-        for (std::size_t k : index.StartingWith(formula[i])) {
-            if (!found[k] && formula.substr(i).starts_with(index.names()[k])) {
-                found[k] = true;
-                ++count;
-            }
-        }
-    }
-    return count;
+    const std::vector<bool> present = NamesPresent(formula, index);
+    return static_cast<int>(std::count(present.begin(), present.end(), true));
 }
 
 }  // namespace

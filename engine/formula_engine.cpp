@@ -34,11 +34,18 @@ const NameIndex& NamesOfClass(int priorityClass) {
 // index in ascending position; of several names at one position the later one in the table.
 std::vector<std::pair<std::size_t, std::size_t>> ScanNames(TextView text, const NameIndex& index) {
     std::vector<std::pair<std::size_t, std::size_t>> hits;
-    std::vector<std::size_t> nextStart(index.names().size(), 0);
+    // Most texts that a class scans (a bracket in a deep nesting) hold none of its names.
+    std::vector<std::size_t> nextStart;
     for (std::size_t i = 0; i < text.size(); ++i) {
         for (std::size_t k : index.StartingWith(text[i])) {
             const TextView name = index.names()[k];
-            if (i < nextStart[k] || text.compare(i, name.size(), name) != 0) {
+            if (text.compare(i, name.size(), name) != 0) {
+                continue;
+            }
+            if (nextStart.empty()) {
+                nextStart.assign(index.names().size(), 0);
+            }
+            if (i < nextStart[k]) {
                 continue;
             }
             nextStart[k] = i + name.size();
@@ -119,6 +126,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     if (CountOperations(text).total == 0) {
         return {};
     }
+    loopBudget_.Refill();
     if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
         host_.AppendToLB2(host_.GeneralMessage(EngineMessage::FormulaProcessingError));
         host_.ReportCondition(failure->condition, failure->argument);
@@ -139,7 +147,10 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     return {0, true, CurrentValue()};
 }
 
-void FormulaEngine::EvaluateExpression(const Text& expression) { Evaluate(expression); }
+void FormulaEngine::EvaluateExpression(const Text& expression) {
+    loopBudget_.Refill();
+    Evaluate(expression);
+}
 
 Text FormulaEngine::Evaluate(Text text) {
     host_.AppendToLB2(host_.GeneralMessage(EngineMessage::CalculatedSubExpression) + text + u"  " +
@@ -156,9 +167,13 @@ Text FormulaEngine::Evaluate(Text text) {
 // search from the start of a long text, and a rewrite never creates an occurrence (placeholders hold
 // no name), so it stays valid when shifted with the text.
 void FormulaEngine::EvaluateClass(Text& text, int priorityClass) {
+    const std::vector<std::pair<std::size_t, std::size_t>> hits = ScanNames(text, NamesOfClass(priorityClass));
+    if (hits.empty()) {
+        return;
+    }
     const std::span<const TextView> names = NamesOfClass(priorityClass).names();
     std::vector<std::size_t> floor(names.size(), 0);
-    for (const auto& [position, k] : ScanNames(text, NamesOfClass(priorityClass))) {
+    for (const auto& [position, k] : hits) {
         const std::size_t at = text.find(names[k], floor[k]);
         if (at == Text::npos) {
             // An earlier rewrite took this occurrence along ("3 + 1E+5"): nothing left to evaluate.
@@ -213,7 +228,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(Text& text, std:
 std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(Text& text, std::size_t at, TextView name) {
     const Operand left = FetchAt(text, at, name.size(), OperandSide::Left);
     const Operand right = FetchAt(text, at, name.size(), OperandSide::Right);
-    const double value = EvaluateTwoArg(name, left.value, right.value);
+    const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
     const Text placeholder = NewValue({value, left.text, right.text, Text(name)});
     host_.AppendToLB2(host_.RenderOperand(DisplayText(left)) + u" " + Text(name) + u" " +
                       host_.RenderOperand(DisplayText(right)) + u" = " + host_.RenderResult(value));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine_host.h"
+#include "engine/loop_budget.h"
 #include "engine/text.h"
 
 namespace corvala {
@@ -56,10 +57,11 @@ public:
     // The evaluation part of ProcessFormula on a normalised formula: drops a trailing operator, returns
     // unevaluated when the formula holds no operation, checks characters and brackets (message 38 and
     // condition 12, 8 or 7 on failure), resolves the brackets from the innermost outwards, reports -2
-    // and evaluates the rest.
+    // and evaluates the rest. All its sums share one loop budget.
     FormulaOutcome EvaluateFormula(const Text& normalised);
 
-    // One expression without unresolved brackets; the result is ValueTable[ValueIndex].
+    // One expression without unresolved brackets, with a loop budget of its own; the result is
+    // ValueTable[ValueIndex].
     void EvaluateExpression(const Text& expression);
 
     // The operand beside the first occurrence of name; an empty literal when the name does not occur.
@@ -112,6 +114,7 @@ private:
     std::map<int, BracketInfo> bracketMap_;
     Text scannedText_;
     int lastPriorityClass_ = 1;
+    LoopBudget loopBudget_;
 };
 
 }  // namespace corvala

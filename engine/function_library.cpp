@@ -15,9 +15,6 @@ namespace {
 constexpr double DegreeFactor = 0.017453292519444445;
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// Beyond this many terms the step-by-step sum would keep the window busy for too long.
-constexpr std::uint64_t StepwiseSumLimit = 10'000'000;
-
 double ToDouble(std::int64_t n) { return static_cast<double>(n); }
 
 double BitwiseNot(double x) { return ToDouble(~Trunc64(x)); }
@@ -35,22 +32,26 @@ double Factorial(double x) {
     if (x < 1.0) {
         return 1.0;
     }
-    // 171! exceeds the double range, and the running product stays +infinity from there on.
+    // 171! exceeds the double range, and the running product stays +infinity from there on. Below, the
+    // products are multiplied up once, so that a formula of many factorials costs no loop at all.
+    static const std::array<double, 171> products = [] {
+        std::array<double, 171> table{};
+        table[0] = 1.0;
+        for (std::size_t k = 1; k < table.size(); ++k) {
+            table[k] = table[k - 1] * ToDouble(static_cast<std::int64_t>(k));
+        }
+        return table;
+    }();
     if (x >= 171.0) {
         return Infinity;
     }
-    const std::int64_t n = Trunc64(x);
-    double product = 1.0;
-    for (std::int64_t k = 1; k <= n; ++k) {
-        product *= ToDouble(k);
-    }
-    return product;
+    return products[static_cast<std::size_t>(Trunc64(x))];
 }
 
 // n (n + 1) / 2, the sum 1 + ... + n; for negative n the sum -1 + ... + (n + 1) mirrored. Needs |n| <= 2^31.
 std::int64_t Triangle(std::int64_t n) { return n * (n + 1) / 2; }
 
-double RangeSum(std::int64_t i, std::int64_t j) {
+double RangeSum(std::int64_t i, std::int64_t j, LoopBudget& budget) {
     constexpr std::int64_t ExactTermLimit = std::int64_t{1} << 31;
     constexpr std::int64_t ExactSumLimit = std::int64_t{1} << 53;
     if (i >= -ExactTermLimit && j <= ExactTermLimit) {
@@ -68,18 +69,18 @@ double RangeSum(std::int64_t i, std::int64_t j) {
         }
     }
     const std::uint64_t count = static_cast<std::uint64_t>(j) - static_cast<std::uint64_t>(i) + 1;
-    if (count != 0 && count <= StepwiseSumLimit) {
+    if (count != 0 && budget.Take(count)) {
         double sum = 0.0;
         for (std::uint64_t k = 0; k < count; ++k) {
             sum += ToDouble(static_cast<std::int64_t>(static_cast<std::uint64_t>(i) + k));
         }
         return sum;
     }
-    // Too long to add up term by term: the arithmetic series, correctly scaled instead of drifting.
+    // Beyond the budget: the arithmetic series, correctly scaled instead of drifting.
     return (ToDouble(j) - ToDouble(i) + 1.0) * ((ToDouble(i) + ToDouble(j)) / 2.0);
 }
 
-double Sum(double a, double b) {
+double Sum(double a, double b, LoopBudget& budget) {
     if (std::isnan(a) || std::isnan(b)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
@@ -97,7 +98,7 @@ double Sum(double a, double b) {
     if (i > j) {
         return 0.0;
     }
-    return RangeSum(i, j);
+    return RangeSum(i, j, budget);
 }
 
 struct OneArg {
@@ -169,7 +170,8 @@ struct TwoArg {
     double (*apply)(double, double);
 };
 
-constexpr std::array<TwoArg, 18> TwoArgTable = {{
+// Without `sum`, which alone needs the loop budget.
+constexpr std::array<TwoArg, 17> TwoArgTable = {{
     {u"+", [](double a, double b) { return a + b; }},
     {u"-", [](double a, double b) { return a - b; }},
     {u"*", [](double a, double b) { return a * b; }},
@@ -187,7 +189,6 @@ constexpr std::array<TwoArg, 18> TwoArgTable = {{
     {u"MAG", [](double a, double b) { return std::sqrt(std::pow(a, 2.0) + std::pow(b, 2.0)); }},
     {u"nrt", [](double a, double b) { return std::pow(b, 1.0 / a); }},
     {u"rem", [](double a, double b) { return a - ToDouble(Trunc64(a / b)) * b; }},
-    {u"sum", Sum},
 }};
 
 }  // namespace
@@ -209,13 +210,21 @@ double EvaluateOneArg(TextView name, double x) {
     return 0.0;
 }
 
-double EvaluateTwoArg(TextView name, double a, double b) {
+double EvaluateTwoArg(TextView name, double a, double b, LoopBudget& budget) {
+    if (name == u"sum") {
+        return Sum(a, b, budget);
+    }
     for (const TwoArg& op : TwoArgTable) {
         if (op.name == name) {
             return op.apply(a, b);
         }
     }
     return 0.0;
+}
+
+double EvaluateTwoArg(TextView name, double a, double b) {
+    LoopBudget budget;
+    return EvaluateTwoArg(name, a, b, budget);
 }
 
 }  // namespace corvala

@@ -8,12 +8,15 @@ namespace {
 
 enum class Blanks { Before, Around };
 
-template <std::size_t N>
-void SpaceNames(Text& work, TextView original, const std::array<TextView, N>& names, Blanks blanks) {
-    for (TextView name : names) {
-        if (!Contains(original, name)) {
+// Which names occur is decided on the formula as typed, found in one pass rather than one search of
+// the whole formula per name.
+void SpaceNames(Text& work, TextView original, const NameIndex& index, Blanks blanks) {
+    const std::vector<bool> present = NamesPresent(original, index);
+    for (std::size_t k = 0; k < index.names().size(); ++k) {
+        if (!present[k]) {
             continue;
         }
+        const TextView name = index.names()[k];
         Text spaced = u" " + Text(name);
         if (blanks == Blanks::Around) {
             spaced.push_back(u' ');
@@ -71,15 +74,22 @@ bool FollowsOperandContext(TextView text, std::size_t space) {
 // its blank, so the evaluator does not take it for an addition without a left operand. A leading
 // plus keeps the shape every operator without a left operand has.
 void DropUnaryPluses(Text& text) {
-    for (std::size_t plus = text.find(u'+'); plus != Text::npos; plus = text.find(u'+', plus)) {
-        const std::size_t space = plus == 0 ? Text::npos : text.rfind(u' ', plus - 1);
-        if (plus > 0 && text[plus - 1] != u'E' && space != Text::npos && space > 0 &&
-            FollowsOperandContext(text, space)) {
-            text.erase(plus, plus + 1 < text.size() && text[plus + 1] == u' ' ? 2 : 1);
-        } else {
-            ++plus;
+    // Built up in a copy rather than erased in place, and the exponent test before the search back for
+    // a blank: a field full of pluses would otherwise take quadratic time. What stands before a plus
+    // is what has been kept so far.
+    Text kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'+' && !kept.empty() && kept.back() != u'E') {
+            const std::size_t space = kept.rfind(u' ');
+            if (space != Text::npos && space > 0 && FollowsOperandContext(kept, space)) {
+                i += i + 1 < text.size() && text[i + 1] == u' ' ? 1 : 0;
+                continue;
+            }
         }
+        kept.push_back(text[i]);
     }
+    text = std::move(kept);
 }
 
 }  // namespace
@@ -92,9 +102,12 @@ Text NormaliseFormula(TextView formula) {
             work.push_back(c == u',' ? u'.' : c);
         }
     }
-    SpaceNames(work, formula, OneArgFunctions, Blanks::Before);
-    SpaceNames(work, formula, Conversions, Blanks::Before);
-    SpaceNames(work, formula, OtherTwoArgFunctions, Blanks::Around);
+    static const NameIndex oneArgFunctions(OneArgFunctions);
+    static const NameIndex conversions(Conversions);
+    static const NameIndex otherTwoArgFunctions(OtherTwoArgFunctions);
+    SpaceNames(work, formula, oneArgFunctions, Blanks::Before);
+    SpaceNames(work, formula, conversions, Blanks::Before);
+    SpaceNames(work, formula, otherTwoArgFunctions, Blanks::Around);
     for (TextView op : ArithmeticOperators) {
         SpaceOperator(work, op[0]);
     }
@@ -106,10 +119,15 @@ Text MarkSigns(TextView spaced) {
     Text text(spaced);
     std::size_t minus = text.find(u'-');
     while (minus != Text::npos) {
-        const std::size_t space = minus == 0 ? Text::npos : text.rfind(u' ', minus - 1);
+        // The exponent test comes first: a search back for the blank before every exponent sign
+        // would make a long run of them ("1E-E-E-...") quadratic.
         if (minus > 0 && text[minus - 1] == u'E') {
             text[minus] = u'~';
-        } else if (space == Text::npos) {
+            minus = text.find(u'-', minus + 1);
+            continue;
+        }
+        const std::size_t space = minus == 0 ? Text::npos : text.rfind(u' ', minus - 1);
+        if (space == Text::npos) {
             text[minus] = u'~';
         } else if (space == 0) {
             text.replace(0, 2, u"~");

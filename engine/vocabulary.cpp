@@ -1,5 +1,6 @@
 #include "engine/vocabulary.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace corvala {
@@ -44,6 +45,18 @@ NameIndex::NameIndex(std::span<const TextView> names) : names_(names) {
 
 const std::vector<std::size_t>& NameIndex::StartingWith(char16_t c) const { return c < 128 ? byFirstChar_[c] : none_; }
 
+std::vector<bool> NamesPresent(TextView text, const NameIndex& index) {
+    std::vector<bool> present(index.names().size(), false);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (std::size_t k : index.StartingWith(text[i])) {
+            if (!present[k] && text.substr(i).starts_with(index.names()[k])) {
+                present[k] = true;
+            }
+        }
+    }
+    return present;
+}
+
 const Text& ValidChars() { return TheValidCharSet().chars; }
 
 bool IsValidChar(char16_t c) { return c < 128 && TheValidCharSet().ascii.test(c); }
@@ -73,16 +86,48 @@ Text ToInternalForms(TextView text) {
 }
 
 Text ToDisplayForms(TextView text) {
-    Text out(text);
-    // Every internal form starts with one of these letters; most log lines (and every separator line)
-    // hold none of them and need no search for each name.
-    if (text.find_first_of(u"aiEx~") == TextView::npos) {
-        return out;
+    // One pass over the text, as every LB2 line passes here: no internal name overlaps another or
+    // arises next to a display form, so replacing each where it stands equals replacing the names
+    // one after the other. The first two letters of the internal forms rule out nearly every other
+    // place quickly.
+    static constexpr auto lettersAt = [](std::size_t position) {
+        std::array<bool, 128> letters{};
+        for (TextView name : AliasInternalNames) {
+            letters[name[position]] = true;
+        }
+        return letters;
+    };
+    static constexpr std::array<bool, 128> firstLetters = lettersAt(0);
+    static constexpr std::array<bool, 128> secondLetters = lettersAt(1);
+    const auto isLetterOf = [&](const std::array<bool, 128>& letters, std::size_t i) {
+        return i < text.size() && text[i] < letters.size() && letters[text[i]];
+    };
+    Text out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c != u'~' && !(isLetterOf(firstLetters, i) && isLetterOf(secondLetters, i + 1))) {
+            continue;
+        }
+        TextView display = u"-";
+        std::size_t length = 1;
+        if (c != u'~') {
+            const auto alias = std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
+                                            [&](TextView name) { return text.substr(i).starts_with(name); });
+            if (alias == AliasInternalNames.end()) {
+                continue;
+            }
+            const auto k = static_cast<std::size_t>(alias - AliasInternalNames.begin());
+            display = AliasDisplayNames[k];
+            length = alias->size();
+        }
+        out.append(text.substr(copied, i - copied));
+        out.append(display);
+        copied = i + length;
+        i = copied - 1;
     }
-    for (std::size_t i = 0; i < AliasInternalNames.size(); ++i) {
-        ReplaceAll(out, AliasInternalNames[i], AliasDisplayNames[i]);
-    }
-    ReplaceAll(out, u"~", u"-");
+    out.append(text.substr(copied));
     return out;
 }
 

@@ -1,8 +1,10 @@
 #include "input/calculator.h"
 
 #include "results/control_ids.h"
+#include "results/file_failure.h"
 #include "results/keypad_table.h"
 #include "results/selection_items.h"
+#include "results/text_file.h"
 
 namespace corvala {
 
@@ -78,6 +80,9 @@ void Calculator::ApplyLanguage() {
 
 UserSettings Calculator::ReadSettingsFile() {
     folders_.CreateMissing();
+    // A run that was killed while it saved may have left its temporary files behind.
+    RemoveAbandonedReplacements(folders_.settings);
+    RemoveAbandonedReplacements(folders_.exports);
     UserSettings settings;
     if (const std::optional<int> error = ReadSettings(folders_.settingsFile(), settings)) {
         pendingStartupError_ = SettingsErrorText(*error);
@@ -94,7 +99,9 @@ void Calculator::Close(WindowPoint windowPosition, WindowSize windowSize) {
     settings.precision = display_.precision;
     settings.savedPos = windowPosition;
     settings.savedSize = windowSize;
-    WriteSettings(folders_.settingsFile(), settings);
+    if (const int error = WriteSettings(folders_.settingsFile(), settings)) {
+        ReportFileFailure("cannot write", folders_.settingsFile(), error);
+    }
 }
 
 void Calculator::Click(int id) {

@@ -52,10 +52,12 @@ public:
     // focus. The file side of a start (folders, settings, purge) is separate, as a terminal run
     // has none.
     void Start();
-    // Creates the missing folders and reads the settings file; language and precision take effect.
+    // Creates the missing folders, removes what a killed run left of its saving, and reads the settings
+    // file; language and precision take effect.
     UserSettings ReadSettingsFile();
     int PurgeOutdatedExports() { return files_.PurgeOutdatedExports(); }
     // The close box: the executed calculations are exported and the settings written; Escape does neither.
+    // A file that cannot be written is named on standard error, the only place that can still show it.
     void Close(WindowPoint windowPosition, WindowSize windowSize);
 
     // A click on a button or a check box, by control id; unknown ids are ignored.

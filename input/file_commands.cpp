@@ -5,6 +5,7 @@
 #include "engine/c_number.h"
 #include "input/result_field.h"
 #include "results/exports.h"
+#include "results/file_failure.h"
 
 namespace corvala {
 
@@ -32,7 +33,8 @@ Text WithPath(Text message, const std::filesystem::path& file) {
 
 std::optional<std::filesystem::path> FileCommands::WriteExport(TextView fileName, const Text& content) {
     std::filesystem::path path = folders_.exports / (ToUtf8(ExportTimestamp(clock_.Now())) + ToUtf8(fileName));
-    if (WriteUnicodeTextFile(path, content) != 0) {
+    if (const int error = WriteUnicodeTextFile(path, content)) {
+        ReportFileFailure("cannot write", path, error);
         return std::nullopt;
     }
     return path;
@@ -53,7 +55,7 @@ void FileCommands::ExportListBox(LogList list) {
     if (!path) {
         return;
     }
-    desktop_.OpenFile(*path);
+    OpenSaved(*path);
     const Text notice = catalogue_.General(Message::FileCreated) + PathText(*path);
     if (lb1) {
         log_.AppendToLB1(notice);
@@ -76,7 +78,7 @@ void FileCommands::ExportAll() {
     if (!path) {
         return;
     }
-    desktop_.OpenFile(*path);
+    OpenSaved(*path);
     log_.AppendToLB2(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
@@ -90,30 +92,32 @@ void FileCommands::ExportExecutedCalculations(AfterWriting after) {
         return;
     }
     if (after == AfterWriting::Open) {
-        desktop_.OpenFile(*path);
+        OpenSaved(*path);
     }
     log_.AppendToLB1(catalogue_.General(Message::FileCreated) + PathText(*path));
 }
 
 void FileCommands::ClearExportsFolder() {
-    for (const Text& name : ListFolder(folders_.exports, u".*")) {
+    for (const std::filesystem::path& name : ListFolder(folders_.exports, u".*")) {
         std::error_code error;
-        std::filesystem::remove(folders_.exports / ToUtf8(name), error);
+        if (!std::filesystem::remove(folders_.exports / name, error) && error) {
+            ReportFileFailure("cannot delete", folders_.exports / name, error.value());
+        }
     }
 }
 
 int FileCommands::PurgeOutdatedExports() {
     const CivilDate today = clock_.Today();
     int deleted = 0;
-    for (const Text& name : ListFolder(folders_.exports, u".txt")) {
-        if (!IsOutdatedExport(name, today)) {
+    for (const std::filesystem::path& name : ListFolder(folders_.exports, u".txt")) {
+        if (!IsOutdatedExport(PathText(name), today)) {
             continue;
         }
         std::error_code error;
-        if (std::filesystem::remove(folders_.exports / ToUtf8(name), error)) {
+        if (std::filesystem::remove(folders_.exports / name, error)) {
             ++deleted;
         } else {
-            log_.AppendToLB1(catalogue_.General(Message::ExportNotDeleted) + name + u". " +
+            log_.AppendToLB1(catalogue_.General(Message::ExportNotDeleted) + PathText(name) + u". " +
                              catalogue_.General(Message::ErrorCode) + FormatInteger(error.value()) + u".");
         }
     }
@@ -124,24 +128,53 @@ int FileCommands::PurgeOutdatedExports() {
 }
 
 void FileCommands::OpenFolder(FolderKind kind) {
-    switch (kind) {
-        case FolderKind::Base: desktop_.OpenFolder(folders_.base); return;
-        case FolderKind::Help: desktop_.OpenFolder(folders_.help); return;
-        case FolderKind::Settings: desktop_.OpenFolder(folders_.settings); return;
-        case FolderKind::Exports: desktop_.OpenFolder(folders_.exports); return;
-    }
+    const std::filesystem::path& folder = kind == FolderKind::Base       ? folders_.base
+                                          : kind == FolderKind::Help     ? folders_.help
+                                          : kind == FolderKind::Settings ? folders_.settings
+                                                                         : folders_.exports;
+    desktop_.OpenFolder(folder, [this, folder](const OpenOutcome& outcome) {
+        ReportNotOpened(Message::FolderNotOpened, folder, outcome);
+    });
 }
 
 void FileCommands::OpenManual(Language language) {
     const bool german = language == Language::German;
     const std::filesystem::path manual = folders_.Manual(language);
+    const auto failure = [this, german, manual] {
+        return WithPath(catalogue_.General(german ? Message::GermanManualNotOpened : Message::EnglishManualNotOpened),
+                        manual);
+    };
     std::error_code error;
-    // A desktop may report success even when nothing opens, so a missing manual is caught here.
-    const bool opened = std::filesystem::is_regular_file(manual, error) && desktop_.OpenFile(manual);
-    if (!opened) {
-        log_.AppendToLB1(
-            WithPath(catalogue_.General(german ? Message::GermanManualNotOpened : Message::EnglishManualNotOpened), manual));
+    // Told at once, without asking the desktop.
+    if (!std::filesystem::is_regular_file(manual, error)) {
+        log_.AppendToLB1(failure());
+        return;
     }
+    desktop_.OpenFile(manual, [this, failure](const OpenOutcome& outcome) {
+        if (!outcome.opened()) {
+            log_.AppendToLB1(failure());
+        }
+    });
+}
+
+void FileCommands::OpenSaved(const std::filesystem::path& file) {
+    desktop_.OpenFile(
+        file, [this, file](const OpenOutcome& outcome) { ReportNotOpened(Message::FileNotOpened, file, outcome); });
+}
+
+// In the language of the moment the answer comes, like every line.
+void FileCommands::ReportNotOpened(Message message, const std::filesystem::path& path, const OpenOutcome& outcome) {
+    Text reason;
+    switch (outcome.result) {
+        case OpenOutcome::Result::Opened: return;
+        case OpenOutcome::Result::OpenerMissing: reason = catalogue_.General(Message::OpenerMissing); break;
+        case OpenOutcome::Result::NoApplication: reason = catalogue_.General(Message::NoApplication); break;
+        case OpenOutcome::Result::NotFound: reason = catalogue_.General(Message::PathMissing); break;
+        case OpenOutcome::Result::Failed:
+            reason = catalogue_.General(Message::OpenerStatus) + FormatInteger(outcome.status) + u").";
+            break;
+    }
+    log_.AppendToLB1(catalogue_.General(message) + PathText(path) + reason);
 }
 
 }  // namespace corvala

@@ -39,10 +39,14 @@ public:
     void ClearExportsFolder();
     // Deletes the exports dated more than 56 days back and logs what it did; returns the count.
     int PurgeOutdatedExports();
+    // The desktop answers later; a failure is then reported in LB1.
     void OpenFolder(FolderKind kind);
     void OpenManual(Language language);
 
 private:
+    // Opens a file the calculator has just saved.
+    void OpenSaved(const std::filesystem::path& file);
+    void ReportNotOpened(Message message, const std::filesystem::path& path, const OpenOutcome& outcome);
     // Writes the export under a time-stamped name; the path, or nothing when it could not be written.
     std::optional<std::filesystem::path> WriteExport(TextView fileName, const Text& content);
 

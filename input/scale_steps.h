@@ -15,6 +15,8 @@ inline constexpr int kScaleStepCount = 36;
 inline constexpr int kDefaultScaleStep = 5;
 // The window at 100 %.
 inline constexpr WindowSize kOriginalWindowSize{918, 579};
+// The window at 50 %, the smallest step: each side halved and truncated, as a resize computes it.
+inline constexpr WindowSize kSmallestWindowSize{kOriginalWindowSize.width / 2, kOriginalWindowSize.height / 2};
 
 // 0.5 + 0.1 * step, as the nearest double to that decimal, so the exact lookup below finds every step.
 double ScaleFactor(int step);

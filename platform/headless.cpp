@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvala {
 
@@ -79,14 +80,19 @@ ClipboardStatus HeadlessClipboard::SetText(const Text& text) {
     return ClipboardStatus::Ok;
 }
 
-bool HeadlessDesktop::OpenFile(const std::filesystem::path& file) {
-    requests_.push_back({false, file});
-    return succeeds_;
+void HeadlessDesktop::OpenFile(const std::filesystem::path& file, Answer answer) {
+    requests_.push_back({false, file, std::move(answer)});
 }
 
-bool HeadlessDesktop::OpenFolder(const std::filesystem::path& folder) {
-    requests_.push_back({true, folder});
-    return succeeds_;
+void HeadlessDesktop::OpenFolder(const std::filesystem::path& folder, Answer answer) {
+    requests_.push_back({true, folder, std::move(answer)});
+}
+
+void HeadlessDesktop::Respond(std::size_t request, const OpenOutcome& outcome) {
+    const Answer answer = std::exchange(requests_.at(request).answer, nullptr);
+    if (answer) {
+        answer(outcome);
+    }
 }
 
 }  // namespace corvala

@@ -112,22 +112,22 @@ private:
     ClipboardStatus failure_ = ClipboardStatus::Ok;
 };
 
-// Records what would have been opened; nothing is started.
+// Records what would have been opened; nothing is started, so no answer comes unless a test gives one.
 class HeadlessDesktop final : public Desktop {
 public:
     struct Request {
         bool folder = false;
         std::filesystem::path path;
+        Answer answer;
     };
-    bool OpenFile(const std::filesystem::path& file) override;
-    bool OpenFolder(const std::filesystem::path& folder) override;
+    void OpenFile(const std::filesystem::path& file, Answer answer) override;
+    void OpenFolder(const std::filesystem::path& folder, Answer answer) override;
     const std::vector<Request>& requests() const { return requests_; }
-    // A desktop that reports every later request as failed.
-    void SetSucceeds(bool succeeds) { succeeds_ = succeeds; }
+    // Gives the request its answer, as the desktop would later; each request is answered once.
+    void Respond(std::size_t request, const OpenOutcome& outcome);
 
 private:
     std::vector<Request> requests_;
-    bool succeeds_ = true;
 };
 
 // One headless platform with its own controls.

@@ -167,6 +167,19 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     {},
     // 50, unused
     {},
+    // 51, the desktop could not open a file the calculator saved; the path and a reason follow
+    {u"The desktop could not open the following file: ", u"Der Desktop konnte die folgende Datei nicht öffnen: "},
+    // 52, the same for a folder
+    {u"The desktop could not open the following folder: ", u"Der Desktop konnte den folgenden Ordner nicht öffnen: "},
+    // 53, reason: the opener is not installed
+    {u" (xdg-open was not found: please install xdg-utils).",
+     u" (xdg-open wurde nicht gefunden: bitte installieren Sie xdg-utils)."},
+    // 54, reason: no application for this kind of file
+    {u" (no application is set up for it).", u" (dafür ist keine Anwendung eingerichtet)."},
+    // 55, reason: the path does not exist
+    {u" (the path does not exist).", u" (der Pfad existiert nicht)."},
+    // 56, reason: any other failure; the opener's exit status and ")." follow
+    {u" (xdg-open ended with status ", u" (xdg-open endete mit Status "},
 }};
 
 const std::array<BilingualText, kConditionMessageCount> ConditionMessages{{

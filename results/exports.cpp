@@ -26,8 +26,8 @@ bool AllDigits(TextView text) {
 
 }  // namespace
 
-std::vector<Text> ListFolder(const std::filesystem::path& folder, TextView filter) {
-    std::vector<Text> names;
+std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder, TextView filter) {
+    std::vector<std::filesystem::path> names;
     std::error_code error;
     std::filesystem::directory_iterator it(folder, error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
@@ -35,14 +35,15 @@ std::vector<Text> ListFolder(const std::filesystem::path& folder, TextView filte
         if (it->is_directory(typeError)) {
             continue;
         }
-        const Text name = PathText(it->path().filename());
+        std::filesystem::path fileName = it->path().filename();
+        const Text name = PathText(fileName);
         if (name.size() <= 4) {
             continue;
         }
         const bool everyFile = filter.size() >= 2 && filter.substr(filter.size() - 2) == u".*";
         if (everyFile ||
             (name.size() >= filter.size() && TextView(name).substr(name.size() - filter.size()) == filter)) {
-            names.push_back(name);
+            names.push_back(std::move(fileName));
         }
     }
     return names;

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "results/file_failure.h"
+
 namespace corvala {
 
 Folders Folders::Below(const std::filesystem::path& base, const std::filesystem::path& installedHelp) {
@@ -20,8 +22,8 @@ std::filesystem::path Folders::Manual(Language language) const {
 void Folders::CreateMissing() const {
     for (const std::filesystem::path& folder : {exports, help, settings}) {
         std::error_code error;
-        if (!std::filesystem::exists(folder, error)) {
-            std::filesystem::create_directory(folder, error);
+        if (!std::filesystem::exists(folder, error) && !std::filesystem::create_directory(folder, error) && error) {
+            ReportFileFailure("cannot create the folder", folder, error.value());
         }
     }
 }

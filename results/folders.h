@@ -20,8 +20,8 @@ struct Folders {
     // The manual in _Help/ when the user keeps one there, else the installed one.
     std::filesystem::path Manual(Language language) const;
 
-    // Creates the exports, help and settings folders where missing, one level only; failures are
-    // left for the operations that later need the folder.
+    // Creates the exports, help and settings folders where missing, one level only. A failure is only
+    // reported on standard error; the operations that later need the folder fail on their own terms.
     void CreateMissing() const;
 };
 

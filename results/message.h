@@ -50,6 +50,13 @@ enum class Message : int {
     ImplausibleSize = 43,
     WeekdayLegend = 45,
     RecallOnlyWhereANumberMayStand = 46,
+    // The desktop's answer to an opening: a file or a folder that did not open, then the reason.
+    FileNotOpened = 51,
+    FolderNotOpened = 52,
+    OpenerMissing = 53,
+    NoApplication = 54,
+    PathMissing = 55,
+    OpenerStatus = 56,
 };
 
 }  // namespace corvala

@@ -1,8 +1,11 @@
 #include "results/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/c_number.h"
@@ -17,8 +20,23 @@ constexpr size_t kLongestUsefulLine = 4096;
 
 enum class Encoding { EightBit, Utf8, Utf16LE };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// Four short lines; anything beyond this is not a settings file and is not read to its end.
+constexpr size_t kLargestSettingsFile = 1 << 20;
+
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
 };
 
 class LineReader {
@@ -140,35 +158,62 @@ private:
 }  // namespace
 
 std::optional<int> ReadSettings(const std::filesystem::path& file, UserSettings& settings) {
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
-    if (!stream) {
-        return errno != 0 ? errno : ENOENT;
+    // Without O_NONBLOCK a FIFO would hold the start until some writer came along.
+    const OpenFile opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = opened.fd();
+    if (fd < 0) {
+        return errno;
+    }
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        return errno;
+    }
+    // A device such as /dev/zero never ends, a FIFO may never answer: only a plain file is a settings file.
+    if (!S_ISREG(status.st_mode)) {
+        return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    }
+    if (static_cast<size_t>(status.st_size) > kLargestSettingsFile) {
+        return EFBIG;
     }
     unsigned char buffer[65536];
-    size_t count = std::fread(buffer, 1, sizeof buffer, stream.get());
-    if (std::ferror(stream.get())) {
-        return errno != 0 ? errno : EIO;
-    }
-    Encoding encoding = Encoding::EightBit;
-    size_t start = 0;
-    if (count >= 3 && buffer[0] == 0xEF && buffer[1] == 0xBB && buffer[2] == 0xBF) {
-        encoding = Encoding::Utf8;
-        start = 3;
-    } else if (count >= 2 && buffer[0] == 0xFF && buffer[1] == 0xFE) {
-        encoding = Encoding::Utf16LE;
-        start = 2;
-    }
-    LineReader lines(settings);
-    Decoder decoder(encoding, lines);
-    while (count > 0) {
-        for (size_t i = start; i < count; ++i) {
-            decoder.Feed(buffer[i]);
+    size_t total = 0;
+    UserSettings read = settings;
+    LineReader lines(read);
+    std::optional<Decoder> decoder;
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
         }
-        start = 0;
-        count = std::fread(buffer, 1, sizeof buffer, stream.get());
+        if (count == 0) {
+            break;
+        }
+        size_t start = 0;
+        if (!decoder) {
+            Encoding encoding = Encoding::EightBit;
+            if (count >= 3 && buffer[0] == 0xEF && buffer[1] == 0xBB && buffer[2] == 0xBF) {
+                encoding = Encoding::Utf8;
+                start = 3;
+            } else if (count >= 2 && buffer[0] == 0xFF && buffer[1] == 0xFE) {
+                encoding = Encoding::Utf16LE;
+                start = 2;
+            }
+            decoder.emplace(encoding, lines);
+        }
+        total += static_cast<size_t>(count);
+        // A file that grows while it is read is caught here.
+        if (total > kLargestSettingsFile) {
+            return EFBIG;
+        }
+        for (size_t i = start; i < static_cast<size_t>(count); ++i) {
+            decoder->Feed(buffer[i]);
+        }
     }
     lines.Finish();
+    settings = read;
     return std::nullopt;
 }
 

@@ -29,7 +29,9 @@ struct UserSettings {
 
 // Reads Settings.txt (8-bit, UTF-8 with byte order mark, or UTF-16LE with byte order mark) line by
 // line into the settings: valid lines take effect, later ones win, everything else is ignored.
-// Returns the errno when the file cannot be opened; the settings then keep their defaults.
+// Returns the errno when the file cannot be read; the settings then keep their defaults. Only a plain
+// file of at most 1 MiB is read: a folder gives EISDIR, a FIFO or device EINVAL (without waiting for
+// it), a larger file EFBIG.
 std::optional<int> ReadSettings(const std::filesystem::path& file, UserSettings& settings);
 
 // The message box text for a settings file that could not be opened, in both languages at once.

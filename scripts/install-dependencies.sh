@@ -8,13 +8,17 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
     libedit-dev hyperfine
     # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it.
     qt6-base-dev fonts-noto-core xvfb xauth
+    # Files and folders open through the desktop's opener, xdg-open.
+    xdg-utils
     # The automation server's tests run the bus daemon privately (dbus-run-session).
     dbus-daemon
     # Qt's own German texts; the icon's sizes drawn from its SVG source at build time.
     qt6-translations-l10n qt6-svg-dev
     # The Debian package (dependencies computed from the programs), and what checks the installed
     # files: desktop and metainfo validators, groff for the manual pages, poppler for the manuals.
-    dpkg-dev file desktop-file-utils appstream groff-base poppler-utils)
+    dpkg-dev file desktop-file-utils appstream groff-base poppler-utils
+    # The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for reports.
+    clang-14 libclang-rt-14-dev llvm-14)
 
 missing=()
 for package in "${packages[@]}"; do

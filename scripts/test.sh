@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Corvala with warnings as errors and runs every test, then the same
-# suites once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# suites once more under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a
+# minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +14,5 @@ for preset in ci asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel 2
 done
+echo "=== fuzz"
+scripts/fuzz.sh 60

@@ -69,7 +69,7 @@ private:
     WidgetListBox lb1_;
     WidgetListBox lb2_;
     SystemClipboard clipboard_;
-    DesktopServices desktop_;
+    DesktopOpener desktop_;
     SystemClock clock_;
     Platform platform_;
     Calculator calculator_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 
@@ -10,11 +12,16 @@ public:
     ClipboardStatus SetText(const Text& text) override;
 };
 
-// The desktop's default application for a file and its file manager for a folder; never a shell.
-class DesktopServices final : public Desktop {
+// Files and folders open through the desktop's opener, xdg-open, which picks the default application
+// or the file manager. The window goes on while the opener runs; its exit status arrives through the
+// event loop.
+class DesktopOpener final : public QObject, public Desktop {
 public:
-    bool OpenFile(const std::filesystem::path& file) override;
-    bool OpenFolder(const std::filesystem::path& folder) override;
+    void OpenFile(const std::filesystem::path& file, Answer answer) override;
+    void OpenFolder(const std::filesystem::path& folder, Answer answer) override;
+
+private:
+    void Open(const std::filesystem::path& path, Answer answer);
 };
 
 }  // namespace corvala

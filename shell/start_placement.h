@@ -14,8 +14,9 @@ struct StartPlacement {
     std::optional<Message> notice;
 };
 
-// The saved position and size must keep at least half of the window on the screen and the window no
-// larger than the screen; otherwise the window starts at the top left in its original size.
+// The saved position and size must keep at least half of the window on the screen, and the window no
+// larger than the screen and no smaller than its 50 % step (a smaller one may never be seen, and the
+// close would save it again); otherwise the window starts at the top left in its original size.
 StartPlacement CheckStartPlacement(WindowPoint savedPos, WindowSize savedSize, int screenWidth, int screenHeight);
 
 }  // namespace corvala

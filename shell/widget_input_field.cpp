@@ -14,9 +14,14 @@ WidgetInputField::WidgetInputField(QLineEdit& edit) : edit_(edit) {
 Text WidgetInputField::text() const { return ToText(edit_.text()); }
 
 void WidgetInputField::SetText(const Text& text) {
-    programWrite_ = true;
-    edit_.setText(ToQString(text));
-    programWrite_ = false;
+    const QString written = ToQString(text);
+    // Laying out a long formula again takes tens of milliseconds, and the calculator writes back the
+    // very text the field holds at every evaluation.
+    if (written != edit_.text()) {
+        programWrite_ = true;
+        edit_.setText(written);
+        programWrite_ = false;
+    }
     edit_.setCursorPosition(0);
     if (listener_ != nullptr) {
         listener_->InputFieldChanged();

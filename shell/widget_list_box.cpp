@@ -15,10 +15,23 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize text = QStyledItemDelegate::sizeHint(option, index);
-        return {std::max(box_.extent(), view_.viewport()->width()), text.height()};
+        return {RowWidth(), text.height()};
+    }
+
+protected:
+    // A row shows no more characters than it is wide in pixels, as no glyph is narrower than a pixel.
+    // Laying out the rest of a log line of a hundred thousand characters at every paint stalled the
+    // window for a second.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->text.size() > RowWidth()) {
+            option->text.truncate(RowWidth());
+        }
     }
 
 private:
+    int RowWidth() const { return std::max(box_.extent(), view_.viewport()->width()); }
+
     const WidgetListBox& box_;
     QListView& view_;
 };
@@ -34,13 +47,36 @@ WidgetListBox::WidgetListBox(QListView& view) : view_(view), model_(&view) {
     view_.setTextElideMode(Qt::ElideNone);
     delegate_ = new ExtentDelegate(*this, view_);
     view_.setItemDelegate(delegate_);
+    showAppended_.setSingleShot(true);
+    showAppended_.setInterval(0);
+    QObject::connect(&showAppended_, &QTimer::timeout, &view_, [this] { ShowAppended(); });
 }
 
 void WidgetListBox::LinesAppended(size_t first, size_t count) {
-    model_.Appended(first, count);
-    if (count > 0) {
-        SetTopIndex(first + count - 1);
+    if (count == 0) {
+        return;
     }
+    if (pendingCount_ == 0) {
+        pendingFirst_ = first;
+        showAppended_.start();
+    }
+    pendingCount_ = first + count - pendingFirst_;
+}
+
+void WidgetListBox::LinesCleared() {
+    showAppended_.stop();
+    pendingCount_ = 0;
+    model_.Cleared();
+}
+
+void WidgetListBox::ShowAppended() {
+    if (pendingCount_ == 0) {
+        return;
+    }
+    model_.Appended(pendingFirst_, pendingCount_);
+    const size_t last = pendingFirst_ + pendingCount_ - 1;
+    pendingCount_ = 0;
+    SetTopIndex(last);
 }
 
 int WidgetListBox::selectedIndex() const {
@@ -49,6 +85,7 @@ int WidgetListBox::selectedIndex() const {
 }
 
 void WidgetListBox::SetTopIndex(size_t index) {
+    ShowAppended();
     view_.scrollTo(model_.index(static_cast<int>(index)), QAbstractItemView::PositionAtTop);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/c_number.h"
 #include "engine/formula_engine.h"
 #include "engine/literals.h"
 #include "engine/normaliser.h"
@@ -234,6 +235,36 @@ INSTANTIATE_TEST_SUITE_P(FormulaEngine, DoubledSign,
 TEST_F(Processing, doubled_sign_shows_both_signs_in_the_step) {
     Calculate(u"5 + - - 3");
     EXPECT_EQ(host.lb2.back(), u"5 + ~~3 = 8");
+}
+
+// Running totals beyond 2^53, so that adding term by term and the closed form give different results.
+double StepwiseSum(std::int64_t first, std::int64_t last) {
+    double sum = 0.0;
+    for (std::int64_t k = first; k <= last; ++k) {
+        sum += static_cast<double>(k);
+    }
+    return sum;
+}
+
+TEST_F(Processing, the_sums_of_one_formula_share_one_loop_budget_and_each_formula_has_its_own) {
+    constexpr std::int64_t Terms = LoopBudget::kStepsPerEvaluation / 2 + 1;
+    constexpr std::int64_t First = 4'500'000'000'000'000;
+    constexpr std::int64_t Second = First + 1;
+    const Text formula = u"(" + FormatInteger(First) + u" sum " + FormatInteger(First + Terms - 1) + u") + (" +
+                         FormatInteger(Second) + u" sum " + FormatInteger(Second + Terms - 1) + u")";
+    const double stepwise = StepwiseSum(First, First + Terms - 1);
+    const double closed =
+        static_cast<double>(Terms) * ((static_cast<double>(Second) + static_cast<double>(Second + Terms - 1)) / 2.0);
+    ASSERT_NE(StepwiseSum(Second, Second + Terms - 1), closed);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const std::int32_t before = engine.ValueIndex();
+        const FormulaOutcome outcome = Calculate(formula);
+        EXPECT_EQ(engine.ValueTable().at(before + 1).value, stepwise);
+        EXPECT_EQ(engine.ValueTable().at(before + 2).value, closed);
+        EXPECT_EQ(outcome.value, stepwise + closed);
+    }
 }
 
 TEST_F(Processing, repeated_minus_signs_never_read_outside_the_text) {

@@ -158,6 +158,31 @@ TEST(FunctionLibrary, sum_closed_form_is_exact_while_running_totals_stay_below_t
     EXPECT_EQ(EvaluateTwoArg(u"sum", -100'000'000.0, 99'999'999.0), -100'000'000.0);
 }
 
+// Running totals beyond 2^53 from the fourth term on: only adding term by term gives the exact result.
+constexpr double Large = 3'000'000'000'000'000.0;
+
+double ClosedSum(double a, double b) { return (b - a + 1.0) * ((a + b) / 2.0); }
+
+TEST(FunctionLibrary, sums_add_term_by_term_while_their_budget_lasts) {
+    constexpr double Rest = 1000.0;
+    const double longFirst = Large;
+    const double longLast = longFirst + static_cast<double>(LoopBudget::kStepsPerEvaluation) - Rest - 1.0;
+    const double tooLong = Large + Rest;     // Rest + 1 terms
+    const double fits = Large + Rest - 1.0;  // Rest terms
+    ASSERT_NE(StepwiseSum(Trunc64(Large), Trunc64(tooLong)), ClosedSum(Large, tooLong));
+    ASSERT_NE(StepwiseSum(Trunc64(Large), Trunc64(fits)), ClosedSum(Large, fits));
+
+    LoopBudget budget;
+    EXPECT_EQ(EvaluateTwoArg(u"sum", longFirst, longLast, budget), StepwiseSum(Trunc64(longFirst), Trunc64(longLast)));
+    EXPECT_EQ(budget.remaining(), Rest);
+    // A sum beyond what is left takes the closed form and leaves the rest for a later one.
+    EXPECT_EQ(EvaluateTwoArg(u"sum", Large, tooLong, budget), ClosedSum(Large, tooLong));
+    EXPECT_EQ(EvaluateTwoArg(u"sum", Large, fits, budget), StepwiseSum(Trunc64(Large), Trunc64(fits)));
+    EXPECT_EQ(budget.remaining(), 0u);
+    // Sums whose running totals stay exact need no budget.
+    EXPECT_EQ(EvaluateTwoArg(u"sum", 1.0, 100'000'000.0, budget), 5000000050000000.0);
+}
+
 TEST(FunctionLibrary, sum_over_huge_ranges_is_bounded_and_close_to_the_true_series) {
     EXPECT_DOUBLE_EQ(EvaluateTwoArg(u"sum", 1.0, 1e15), 1e15 * (1e15 + 1.0) / 2.0);
     EXPECT_DOUBLE_EQ(EvaluateTwoArg(u"sum", 1.0, 1e18), 1e18 * (1e18 + 1.0) / 2.0);

@@ -56,6 +56,9 @@ TEST(Vocabulary, internal_forms_keep_names_from_containing_each_other) {
 
 TEST(Vocabulary, display_forms_show_aliases_and_signs_as_typed) {
     EXPECT_EQ(ToDisplayForms(u"~13 + (~17 - 45 aTAH EPW) xor ~1 ibmi 2"), u"-13 + (-17 - 45 atah epw) XOR -1 iBMI 2");
+    // Glued and repeated names, a name cut short at the end, and the neighbours of a replacement.
+    EXPECT_EQ(ToDisplayForms(u"ibmibmi aSIHaSINaCOSaTANxorxorEPWEPW~~ aTA aSI~N"),
+              u"iBMIbmi asihasinacosatanXORXORepwepw-- aTA aSI-N");
 }
 
 TEST(Vocabulary, alias_and_case_tables_pair_up) {

@@ -1,49 +1,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
 
-#include "calculator_fixture.h"
+#include "file_fixture.h"
 #include "results/exports.h"
 #include "results/folders.h"
 #include "results/settings_file.h"
 
 namespace corvala::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "corvala-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-}
 
 std::string Utf16LE(const std::u16string& text) {
     std::string bytes = "\xFF\xFE";
@@ -131,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {0, 0},
                      {918, 579}},
         SettingsCase{"valid_line_after_a_huge_line",
-                     std::string(3000000, 'x') + "\nPrecision = 6",
+                     std::string(1000000, 'x') + "\nPrecision = 6",
                      u"English",
                      6,
                      {0, 0},
@@ -145,6 +115,34 @@ TEST(SettingsFile, missing_file_and_directory_report_their_error_numbers) {
     EXPECT_EQ(ReadSettings(folder.path(), settings), EISDIR);
     EXPECT_EQ(settings.precision, 3);
     EXPECT_EQ(SettingsErrorText(2).substr(0, 23), u"English Error Message:\n");
+}
+
+// In a child with an alarm, so that a read that waits or never ends fails the test instead of hanging
+// it. Exits with the error number; 100 when a setting changed although the file counts as unreadable.
+[[noreturn]] void ReadSettingsAndExit(const fs::path& file) {
+    alarm(30);
+    UserSettings settings;
+    const std::optional<int> error = ReadSettings(file, settings);
+    _exit(settings.precision != 3 ? 100 : error.value_or(0));
+}
+
+TEST(SettingsFileDeathTest, a_fifo_a_device_or_a_huge_file_is_unreadable_at_once_and_changes_nothing) {
+    TempFolder folder;
+    const fs::path fifo = folder.path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EXIT(ReadSettingsAndExit(fifo), ::testing::ExitedWithCode(EINVAL), "");
+    const fs::path endless = folder.path() / "endless";
+    fs::create_symlink("/dev/zero", endless);
+    EXPECT_EXIT(ReadSettingsAndExit(endless), ::testing::ExitedWithCode(EINVAL), "");
+    // Valid lines, then more than 1 MiB: no file written by a person or this program is that long.
+    const fs::path huge = folder.path() / "huge";
+    WriteBytes(huge, "Precision = 9\r\n" + std::string(1 << 20, '\n'));
+    EXPECT_EXIT(ReadSettingsAndExit(huge), ::testing::ExitedWithCode(EFBIG), "");
+    // A link to a plain file is read through, as any path the user gives.
+    const fs::path linked = folder.path() / "linked";
+    WriteBytes(folder.path() / "plain", "Precision = 3\r\n");
+    fs::create_symlink(folder.path() / "plain", linked);
+    EXPECT_EXIT(ReadSettingsAndExit(linked), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SettingsFile, is_written_as_four_ascii_lines_with_crlf) {
@@ -189,9 +187,9 @@ TEST(Exports, list_folder_filters_by_exact_ending_and_skips_short_names_and_fold
         WriteBytes(folder.path() / name, "");
     }
     fs::create_directory(folder.path() / "dir.txt");
-    std::vector<Text> names = ListFolder(folder.path(), u".txt");
+    std::vector<fs::path> names = ListFolder(folder.path(), u".txt");
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<Text>{u"a.txt", u"notes.txt"}));
+    EXPECT_EQ(names, (std::vector<fs::path>{"a.txt", "notes.txt"}));
     EXPECT_EQ(ListFolder(folder.path(), u".*").size(), 4u);
     EXPECT_TRUE(ListFolder(folder.path() / "missing", u".*").empty());
 }
@@ -224,35 +222,6 @@ TEST(Exports, outdated_means_dated_more_than_56_days_back) {
     }
 }
 
-// Initialised before the calculator, so that each test's calculator starts in a folder of its own.
-struct FolderHolder {
-    TempFolder folder_;
-};
-
-class FilesTest : protected FolderHolder, public CalculatorTest {
-protected:
-    static CalculatorOptions InFolder(const fs::path& base) {
-        CalculatorOptions options;
-        options.baseFolder = base;
-        options.installedHelpFolder = base / "installed";
-        return options;
-    }
-    FilesTest() : CalculatorTest(InFolder(folder_.path())) {
-        calculator_.ReadSettingsFile();
-        fs::create_directory(installed());
-    }
-    fs::path exports() const { return folder_.path() / "_Exports"; }
-    fs::path help() const { return folder_.path() / "_Help"; }
-    fs::path installed() const { return folder_.path() / "installed"; }
-    std::vector<fs::path> OpenedFiles() const {
-        std::vector<fs::path> files;
-        for (const HeadlessDesktop::Request& request : platform_.desktop.requests()) {
-            files.push_back(request.path);
-        }
-        return files;
-    }
-};
-
 TEST_F(FilesTest, start_creates_the_folders_and_offers_the_settings_error_once) {
     EXPECT_TRUE(fs::is_directory(exports()));
     EXPECT_TRUE(fs::is_directory(folder_.path() / "_Help"));
@@ -266,10 +235,10 @@ TEST_F(FilesTest, start_creates_the_folders_and_offers_the_settings_error_once) 
 TEST_F(FilesTest, close_writes_the_executed_calculations_and_the_settings) {
     Press({kDigit5, kPlus, kDigit3, kEnter, kClearAll, kDigit2, kTimes, kDigit4, kEnter, kPrecPlus});
     calculator_.Close(WindowPoint{10, 20}, WindowSize{1009, 636});
-    const std::vector<Text> names = ListFolder(exports(), u".txt");
+    const std::vector<fs::path> names = ListFolder(exports(), u".txt");
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0], u"2026-12-16_10.30.00 Executed-User-Calculations.txt");
-    EXPECT_EQ(ReadBytes(exports() / ToUtf8(names[0])), Utf16LE(u"5 + 3 = 8\r\n2 * 4 = 8\r\n"));
+    EXPECT_EQ(names[0], "2026-12-16_10.30.00 Executed-User-Calculations.txt");
+    EXPECT_EQ(ReadBytes(exports() / names[0]), Utf16LE(u"5 + 3 = 8\r\n2 * 4 = 8\r\n"));
     EXPECT_EQ(ReadBytes(folder_.path() / "_Settings" / "Settings.txt"),
               "Language = English\r\nPrecision = 4\r\nStartPosition = 10,20\r\nStartSize = 1009,636\r\n");
     EXPECT_TRUE(platform_.desktop.requests().empty());
@@ -332,9 +301,9 @@ TEST_F(FilesTest, a_manual_that_does_not_open_is_reported_with_the_path_to_open_
               u"browser to the " +
                   PathText(installed() / "Help.pdf") + u" file and open it with your default PDF application.");
     WriteBytes(help() / "Hilfe.pdf", "%PDF");
-    platform_.desktop.SetSucceeds(false);
     Press({kLanguage});
     calculator_.Choose(kCommands, 3);
+    platform_.desktop.Respond(0, {OpenOutcome::Result::NoApplication, 3});
     EXPECT_EQ(lb1().back(),
               u"Der Versuch, die Hilfe.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie "
               u"mit Ihrem Dateibrowser zur Datei " +
@@ -353,6 +322,63 @@ TEST(Folders, without_installed_manuals_the_manual_is_the_one_in_help) {
     const Folders folders = Folders::Below("/home/user/calc");
     EXPECT_EQ(folders.Manual(Language::English), fs::path("/home/user/calc/_Help/Help.pdf"));
     EXPECT_EQ(folders.Manual(Language::German), fs::path("/home/user/calc/_Help/Hilfe.pdf"));
+}
+
+// The desktop answers after the command has returned; a failure then gets its line in LB1, in the
+// language of that moment. A manual keeps its own texts.
+TEST_F(FilesTest, the_desktops_later_answer_reports_a_failed_opening_in_lb1) {
+    WriteBytes(folder_.path() / "_Help" / "Help.pdf", "%PDF");
+    const fs::path saved = exports() / "2026-12-16_10.30.00 Listbox-1-Content.txt";
+    const fs::path calculations = exports() / "2026-12-16_10.30.00 Executed-User-Calculations.txt";
+    using Result = OpenOutcome::Result;
+    struct Case {
+        std::function<void()> command;
+        OpenOutcome answer;
+        Text line;
+    };
+    const Case cases[] = {
+        {[&] { Press({kSaveLB1}); },
+         {Result::NoApplication, 3},
+         u"The desktop could not open the following file: " + PathText(saved) + u" (no application is set up for it)."},
+        {[&] { calculator_.Choose(kCommands, 11); },
+         {Result::Failed, 4},
+         u"The desktop could not open the following file: " + PathText(calculations) +
+             u" (xdg-open ended with status 4)."},
+        {[&] { calculator_.Choose(kCommands, 10); },
+         {Result::OpenerMissing, 0},
+         u"The desktop could not open the following folder: " + PathText(exports()) +
+             u" (xdg-open was not found: please install xdg-utils)."},
+        {[&] { calculator_.Choose(kCommands, 8); },
+         {Result::NotFound, 2},
+         u"The desktop could not open the following folder: " + PathText(folder_.path() / "_Help") +
+             u" (the path does not exist)."},
+        {[&] { calculator_.Choose(kCommands, 2); },
+         {Result::Failed, 137},
+         u"The attempt to open the Help.pdf file was not successful. Please navigate with your file browser "
+         u"to the " +
+             PathText(help() / "Help.pdf") + u" file and open it with your default PDF application."},
+        {[&] { calculator_.Choose(kCommands, 9); }, {Result::Opened, 0}, u""},
+        {[&] {
+             calculator_.Choose(kCommands, 7);
+             Press({kLanguage});
+         },
+         {Result::NoApplication, 3},
+         u"Der Desktop konnte den folgenden Ordner nicht öffnen: " + PathText(folder_.path()) +
+             u" (dafür ist keine Anwendung eingerichtet)."},
+    };
+    for (const Case& c : cases) {
+        const size_t request = platform_.desktop.requests().size();
+        c.command();
+        ASSERT_EQ(platform_.desktop.requests().size(), request + 1) << ToUtf8(c.line);
+        const std::vector<Text> before = lb1();
+        platform_.desktop.Respond(request, c.answer);
+        if (c.answer.opened()) {
+            EXPECT_EQ(lb1(), before);
+        } else {
+            ASSERT_EQ(lb1().size(), before.size() + 1);
+            EXPECT_EQ(lb1().back(), c.line);
+        }
+    }
 }
 
 }  // namespace

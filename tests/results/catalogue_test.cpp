@@ -66,7 +66,7 @@ TEST(CatalogueSources, leave_the_unused_entries_empty_in_both_languages) {
 
 TEST(CatalogueSources, fill_every_other_entry_in_both_languages) {
     for (size_t index = 0; index < GeneralMessages.size(); ++index) {
-        const bool unused = index == 44 || index >= 47;
+        const bool unused = index == 44 || (index >= 47 && index <= 50);
         EXPECT_EQ(GeneralMessages[index].english.empty(), unused) << index;
         EXPECT_EQ(GeneralMessages[index].german.empty(), unused) << index;
     }

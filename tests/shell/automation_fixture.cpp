@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -67,7 +68,23 @@ RunResult AutomationTest::Run(const std::filesystem::path& program, const QStrin
         return {};
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError().toStdString()};
+            process.readAllStandardError().toStdString(), process.readAllStandardOutput().toStdString()};
+}
+
+RunResult AutomationTest::RunClient(const QStringList& arguments) {
+    return Run(QCoreApplication::applicationFilePath().toStdString(), arguments);
+}
+
+void AutomationTest::KillFloodingClient(int calls) {
+    QProcess client;
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFloodSwitch), QString::number(calls)});
+    ASSERT_TRUE(client.waitForStarted(kPatienceMs));
+    while (!client.canReadLine() && client.waitForReadyRead(kPatienceMs)) {
+    }
+    EXPECT_EQ(client.readLine().trimmed(), QByteArray("flooding"));
+    client.kill();
+    client.waitForFinished(kPatienceMs);
 }
 
 QString AutomationTest::StartHolder() {
@@ -112,6 +129,17 @@ bool AutomationTest::Serves(const QString& uniqueName) {
     release.setArguments({QVariant::fromValue(QDBusObjectPath(QStringLiteral("/")))});
     return QDBusConnection::sessionBus().call(release, QDBus::Block, kPatienceMs).errorName() ==
            QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+}
+
+long AutomationTest::MemoryKiB(pid_t pid, const char* field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(std::string(field) + ":", 0) == 0) {
+            return std::stol(line.substr(std::strlen(field) + 1));
+        }
+    }
+    return -1;
 }
 
 // Gone, or a zombie that nobody has reaped yet.

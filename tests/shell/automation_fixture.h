@@ -22,12 +22,17 @@ inline const QString kInterface = QStringLiteral("Calculator.Application.ICalcul
 // Generous: the bus starts the calculator, a sanitizer build included.
 constexpr int kPatienceMs = 60000;
 inline const char* const kHoldProxySwitch = "--hold-proxy";
+// The misbehaving clients, which are this program again with one of these switches.
+inline const char* const kCreateManySwitch = "--create-many";
+inline const char* const kMisuseSwitch = "--misuse";
+inline const char* const kFloodSwitch = "--flood";
 // Set to the private folders' root once the test program runs under its private bus.
 inline const char* const kPrivateRootVariable = "CORVALA_TEST_PRIVATE_ROOT";
 
 struct RunResult {
     int exitCode = -1;
     std::string err;
+    std::string out;
 };
 
 // Runs inside the private session bus that the test program starts around itself, in its private data
@@ -42,6 +47,10 @@ protected:
     RunResult RunWindow(const QStringList& arguments, const QStringList& environment = {});
     static RunResult Run(const std::filesystem::path& program, const QStringList& arguments,
                          const QStringList& environment = {});
+    // Runs this test program as one of the misbehaving clients, to its end.
+    static RunResult RunClient(const QStringList& arguments);
+    // Starts a client that floods the calculator with calls and is killed while they are under way.
+    void KillFloodingClient(int calls);
     // Starts a client that takes a proxy (the bus starts the calculator for it) and holds it until
     // killed; returns the proxy's object path, empty when it got none.
     QString StartHolder();
@@ -49,6 +58,8 @@ protected:
     // The calculator's process, remembered so that the test can end it, and its unique name on the bus.
     pid_t ServerPid();
     QString ServerName() const;
+    // The resident memory of a process, in KiB, as /proc tells it (VmRSS, or VmHWM for the peak).
+    static long MemoryKiB(pid_t pid, const char* field = "VmRSS");
     // True when the calculator behind the unique name still serves clients.
     static bool Serves(const QString& uniqueName);
     static bool Ended(pid_t pid);

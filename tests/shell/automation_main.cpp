@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -79,11 +80,116 @@ int HoldProxy(int argc, char** argv) {
     return 0;
 }
 
+QDBusMessage FactoryCall(const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage call = QDBusMessage::createMethodCall(corvala::testing::kService, corvala::testing::kFactoryPath,
+                                                       corvala::testing::kFactoryInterface, method);
+    call.setArguments(arguments);
+    return call;
+}
+
+// One client asking for many proxies at once: all calls are sent before the first answer is read.
+// Prints how many were granted, how many refused past the limit, and how many failed otherwise.
+int CreateMany(int argc, char** argv, int count) {
+    QCoreApplication app(argc, argv);
+    std::vector<QDBusPendingCall> calls;
+    calls.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        calls.push_back(QDBusConnection::sessionBus().asyncCall(FactoryCall(QStringLiteral("CreateInstance")),
+                                                                corvala::testing::kPatienceMs));
+    }
+    int granted = 0;
+    int refused = 0;
+    int failed = 0;
+    QString refusal;
+    for (QDBusPendingCall& call : calls) {
+        call.waitForFinished();
+        if (!call.isError()) {
+            ++granted;
+        } else if (call.error().type() == QDBusError::LimitsExceeded) {
+            ++refused;
+            refusal = call.error().message();
+        } else {
+            ++failed;
+            std::fprintf(stderr, "%s\n", qPrintable(call.error().name()));
+        }
+    }
+    std::printf("%d %d %d %s\n", granted, refused, failed, qPrintable(refusal));
+    return 0;
+}
+
+// Calls of wrong paths, types, methods and sizes; prints the answer to each, one line per call.
+int Misuse(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString created =
+        QDBusConnection::sessionBus()
+            .call(FactoryCall(QStringLiteral("CreateInstance")), QDBus::Block, corvala::testing::kPatienceMs)
+            .arguments()
+            .value(0)
+            .value<QDBusObjectPath>()
+            .path();
+    QString longPath;
+    while (longPath.size() < (1 << 20)) {
+        longPath += QStringLiteral("/a");
+    }
+    const auto release = [](const QVariant& argument) { return FactoryCall(QStringLiteral("Release"), {argument}); };
+    const auto onProxy = [&created](const QString& interface, const QString& method) {
+        return QDBusMessage::createMethodCall(corvala::testing::kService, created, interface, method);
+    };
+    const QDBusMessage calls[] = {
+        release(QVariant::fromValue(QDBusObjectPath(QStringLiteral("/")))),
+        release(QVariant::fromValue(QDBusObjectPath(corvala::testing::kFactoryPath + QStringLiteral("/Instances/0")))),
+        release(QVariant::fromValue(QDBusObjectPath(longPath))),
+        release(created),
+        release(42),
+        FactoryCall(QStringLiteral("Release")),
+        FactoryCall(QStringLiteral("Release"), {QVariant::fromValue(QDBusObjectPath(created)), 1}),
+        FactoryCall(QStringLiteral("CreateInstance"), {QString(32 << 20, u'x')}),
+        FactoryCall(QStringLiteral("Quit")),
+        QDBusMessage::createMethodCall(corvala::testing::kService, corvala::testing::kFactoryPath,
+                                       QStringLiteral("org.example.Nothing"), QStringLiteral("Quit")),
+        QDBusMessage::createMethodCall(corvala::testing::kService, QStringLiteral("/nowhere"),
+                                       corvala::testing::kFactoryInterface, QStringLiteral("CreateInstance")),
+        onProxy(corvala::testing::kInterface, QStringLiteral("Quit")),
+        onProxy(corvala::testing::kFactoryInterface, QStringLiteral("CreateInstance")),
+        onProxy(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll")),
+    };
+    for (const QDBusMessage& call : calls) {
+        const QDBusMessage answer =
+            QDBusConnection::sessionBus().call(call, QDBus::Block, corvala::testing::kPatienceMs);
+        std::printf("%s\n", answer.type() == QDBusMessage::ErrorMessage ? qPrintable(answer.errorName()) : "reply");
+    }
+    return 0;
+}
+
+// Sends many calls and blocks once the first is answered, so that a kill finds the rest under way.
+int Flood(int argc, char** argv, int count) {
+    QCoreApplication app(argc, argv);
+    std::vector<QDBusPendingCall> calls;
+    for (int i = 0; i < count; ++i) {
+        calls.push_back(QDBusConnection::sessionBus().asyncCall(FactoryCall(QStringLiteral("CreateInstance")),
+                                                                corvala::testing::kPatienceMs));
+    }
+    calls.front().waitForFinished();
+    std::printf("flooding\n");
+    std::fflush(stdout);
+    pause();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == corvala::testing::kHoldProxySwitch) {
         return HoldProxy(argc, argv);
+    }
+    if (argc == 3 && std::string(argv[1]) == corvala::testing::kCreateManySwitch) {
+        return CreateMany(argc, argv, std::stoi(argv[2]));
+    }
+    if (argc == 2 && std::string(argv[1]) == corvala::testing::kMisuseSwitch) {
+        return Misuse(argc, argv);
+    }
+    if (argc == 3 && std::string(argv[1]) == corvala::testing::kFloodSwitch) {
+        return Flood(argc, argv, std::stoi(argv[2]));
     }
     if (std::getenv(corvala::testing::kPrivateRootVariable) == nullptr) {
         return RunUnderPrivateBus(argc, argv);

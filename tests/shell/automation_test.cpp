@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QMap>
 #include <QXmlStreamReader>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -239,6 +240,73 @@ TEST_F(ServerTest, a_termination_request_to_the_hidden_calculator_ends_it_while_
     ASSERT_TRUE(WaitFor([this] { return SettingsWritten(); })) << SettingsText();
     SendTermination();
     EXPECT_TRUE(WaitFor([pid] { return Ended(pid); }));
+}
+
+// The proxies the calculator still has on the bus, by the children of their common node.
+int ProxiesOnTheBus(const QString& server) {
+    const QString xml = Call(server, kFactoryPath + QStringLiteral("/Instances"),
+                             QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"))
+                            .arguments()
+                            .value(0)
+                            .toString();
+    return static_cast<int>(xml.count(QStringLiteral("<node name=")));
+}
+
+// Under AddressSanitizer freed memory waits in quarantine by design, so the process cannot shrink back.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryComesBack = false;
+#else
+constexpr bool kMemoryComesBack = true;
+#endif
+
+TEST_F(ServerTest, clients_that_misbehave_cannot_crash_or_grow_the_calculator_which_still_answers) {
+    ASSERT_FALSE(StartHolder().isEmpty());
+    const QString server = ServerName();
+    const pid_t pid = ServerPid();
+    ASSERT_GT(pid, 0);
+    // Once through every path, so that what is set up on first use counts as the start.
+    ASSERT_EQ(RunClient({QString::fromLatin1(kCreateManySwitch), QStringLiteral("2")}).exitCode, 0);
+    ASSERT_EQ(RunClient({QString::fromLatin1(kMisuseSwitch)}).exitCode, 0);
+    ASSERT_TRUE(WaitFor([&] { return ProxiesOnTheBus(server) == 1; }));
+    const long start = MemoryKiB(pid);
+
+    const RunResult many = RunClient({QString::fromLatin1(kCreateManySwitch), QStringLiteral("10000")});
+    ASSERT_EQ(many.exitCode, 0) << many.err;
+    EXPECT_EQ(many.out, "64 9936 0 A client may hold at most 64 proxies; release one before asking for another.\n");
+
+    const RunResult misuse = RunClient({QString::fromLatin1(kMisuseSwitch)});
+    ASSERT_EQ(misuse.exitCode, 0) << misuse.err;
+    EXPECT_EQ(misuse.out,
+              "org.freedesktop.DBus.Error.InvalidArgs\n"       // Release of the root path
+              "org.freedesktop.DBus.Error.InvalidArgs\n"       // of a proxy never made
+              "org.freedesktop.DBus.Error.InvalidArgs\n"       // of a path of a mebibyte
+              "org.freedesktop.DBus.Error.UnknownMethod\n"     // with a string for the path
+              "org.freedesktop.DBus.Error.UnknownMethod\n"     // with a number
+              "org.freedesktop.DBus.Error.UnknownMethod\n"     // without one
+              "org.freedesktop.DBus.Error.UnknownMethod\n"     // with one too many
+              "org.freedesktop.DBus.Error.UnknownMethod\n"     // CreateInstance with 32 MiB of text
+              "org.freedesktop.DBus.Error.UnknownMethod\n"     // a method the factory lacks
+              "org.freedesktop.DBus.Error.UnknownInterface\n"  // an interface it lacks
+              "org.freedesktop.DBus.Error.UnknownObject\n"     // an object that is not there
+              "org.freedesktop.DBus.Error.UnknownMethod\n"     // ICalculator has no members
+              "org.freedesktop.DBus.Error.UnknownInterface\n"  // a proxy is no factory
+              "org.freedesktop.DBus.Error.UnknownMethod\n");   // nor any properties
+
+    for (int client = 0; client < 20; ++client) {
+        KillFloodingClient(500);
+    }
+    EXPECT_TRUE(WaitFor([&] { return ProxiesOnTheBus(server) == 1; })) << ProxiesOnTheBus(server);
+    EXPECT_TRUE(Serves(server));
+    EXPECT_EQ(RunClient({QString::fromLatin1(kCreateManySwitch), QStringLiteral("1")}).out, "1 0 0 \n");
+
+    // Within 10 % of the start, once the calculator has handed back what the clients' calls needed.
+    const bool shrank = WaitFor([&] { return MemoryKiB(pid) <= start + start / 10; });
+    std::printf(
+        "calculator memory (VmRSS): %ld KiB at the start, %ld KiB after the clients left, peak (VmHWM) %ld KiB\n",
+        start, MemoryKiB(pid), MemoryKiB(pid, "VmHWM"));
+    if (kMemoryComesBack) {
+        EXPECT_TRUE(shrank);
+    }
 }
 
 }  // namespace

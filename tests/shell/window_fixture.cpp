@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -18,10 +19,11 @@ namespace corvala::testing {
 void WindowTest::SetUp() {
     char folderTemplate[] = "/tmp/corvala-window-test-XXXXXX";
     ASSERT_NE(mkdtemp(folderTemplate), nullptr);
-    folder_ = folderTemplate;
+    root_ = folderTemplate;
+    folder_ = BaseFolderName().empty() ? root_ : root_ / BaseFolderName();
     previousFolder_ = std::filesystem::current_path();
+    std::filesystem::create_directories(folder_ / "_Settings");
     std::filesystem::current_path(folder_);
-    std::filesystem::create_directory(folder_ / "_Settings");
     std::ofstream(folder_ / "_Settings" / "Settings.txt", std::ios::binary) << StartSettings();
 
     QObject::connect(&watchdog_, &QTimer::timeout, [] {
@@ -46,7 +48,7 @@ void WindowTest::TearDown() {
     dialog_.reset();
     std::filesystem::current_path(previousFolder_);
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(root_, ignored);
 }
 
 QWidget* WindowTest::Button(int controlId) const {
@@ -78,6 +80,8 @@ QString WindowTest::Result() const {
 }
 
 QStringList WindowTest::LinesOf(const char* listName) const {
+    // The lines an event appends reach the view once that event has been handled.
+    QCoreApplication::processEvents();
     QStringList lines;
     const QAbstractItemModel* model = Find<QListView>(listName)->model();
     for (int row = 0; row < model->rowCount(); ++row) {

@@ -25,6 +25,8 @@ protected:
     virtual std::string StartSettings() const {
         return "Language = English\r\nPrecision = 4\r\nStartPosition = 0,0\r\nStartSize = 918,579\r\n";
     }
+    // The name of the working folder, made in a fresh temporary folder; empty for that folder itself.
+    virtual std::string BaseFolderName() const { return {}; }
     void SetUp() override;
     void TearDown() override;
 
@@ -53,6 +55,7 @@ protected:
     std::filesystem::path folder_;
 
 private:
+    std::filesystem::path root_;
     std::filesystem::path previousFolder_;
     std::unique_ptr<CCalculatorDlg> dialog_;
     QTimer watchdog_;

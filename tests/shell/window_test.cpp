@@ -5,17 +5,18 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
-#include <QUrl>
 #include <QWindow>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,15 +30,6 @@
 
 namespace corvala::testing {
 namespace {
-
-// Takes the place of the desktop's file manager.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
 
 enum Id {
     k1 = 1000,
@@ -55,6 +47,7 @@ enum Id {
     kEnter = 1068,
     kClearAll = 1085,
     kSizePlus = 1094,
+    kSaveLB1 = 1063,
 };
 
 const QColor kGreen(0, 255, 0);
@@ -199,17 +192,94 @@ TEST_F(WindowTest, top_layer_keeps_the_window_in_place_above_others) {
     EXPECT_FALSE(dialog().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-TEST_F(WindowTest, a_folder_command_hands_the_folder_to_the_desktop) {
-    UrlRecorder desktop;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Open");
-    auto* commands = Find<QComboBox>("combo_1061");
-    commands->setCurrentIndex(9);
+// Stands in for the desktop's opener, first in PATH: records the bytes of its argument, waits while
+// the test holds it (ten seconds at most), then exits with the status the test chose.
+class FakeOpener {
+public:
+    FakeOpener(const std::filesystem::path& folder, int status) : folder_(folder / "opener") {
+        std::filesystem::create_directory(folder_);
+        std::ofstream(folder_ / "xdg-open")
+            << "#!/bin/sh\n"
+               "printf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.argument\"\n"
+               "i=0\n"
+               "while [ -e \"$0.hold\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+               "exit "
+            << status << "\n";
+        std::filesystem::permissions(folder_ / "xdg-open", std::filesystem::perms::owner_all);
+        previousPath_ = std::getenv("PATH");
+        setenv("PATH", (folder_.string() + ":" + previousPath_).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", previousPath_.c_str(), 1); }
+
+    void Hold() { std::ofstream(folder_ / "xdg-open.hold"); }
+    void Release() { std::filesystem::remove(folder_ / "xdg-open.hold"); }
+    bool Ran() const { return std::filesystem::exists(folder_ / "xdg-open.argument"); }
+    std::string Argument() const {
+        std::ifstream in(folder_ / "xdg-open.argument", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::string previousPath_;
+};
+
+// Through the keyboard, as a user would pick the entry after the one shown.
+void ChooseCommand(QComboBox* commands, int position) {
+    commands->setCurrentIndex(position - 1);
     QTest::keyClick(commands, Qt::Key_Down);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(desktop.urls.size(), 1);
-    EXPECT_EQ(std::filesystem::path(desktop.urls.first().toLocalFile().toStdString()), folder_ / "_Exports");
+}
+
+const QString kFolderNotOpened = QStringLiteral("The desktop could not open the following folder: ");
+
+TEST_F(WindowTest, a_folder_command_hands_the_folder_to_the_desktops_opener) {
+    FakeOpener opener(folder_, 0);
+    ChooseCommand(Find<QComboBox>("combo_1061"), 10);
+    ASSERT_TRUE(WaitFor([&] { return opener.Ran(); }));
+    EXPECT_EQ(opener.Argument(), (folder_ / "_Exports").native());
     EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
               QStringLiteral("'Open Exports Directory' was selected through combo-box 4."));
+}
+
+// The window never waits for the opener: it answers clicks while the opener runs, and the opener's
+// failure is reported when it comes.
+TEST_F(WindowTest, the_window_goes_on_while_the_opener_runs_and_reports_its_failure_when_it_ends) {
+    FakeOpener opener(folder_, 4);
+    opener.Hold();
+    ChooseCommand(Find<QComboBox>("combo_1061"), 10);
+    ASSERT_TRUE(WaitFor([&] { return opener.Ran(); }));
+    Click({k5});
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), QStringLiteral("The '5' button was clicked. "));
+    opener.Release();
+    ASSERT_TRUE(WaitFor([&] { return LinesOf("list_lb1").last().mid(6).startsWith(kFolderNotOpened); }));
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6), kFolderNotOpened +
+                                                     QString::fromStdString((folder_ / "_Exports").string()) +
+                                                     QStringLiteral(" (xdg-open ended with status 4)."));
+}
+
+TEST_F(WindowTest, a_manual_without_an_application_for_it_is_reported_with_the_manuals_text) {
+    std::ofstream(folder_ / "_Help" / "Hilfe.pdf") << "%PDF";
+    FakeOpener opener(folder_, 3);
+    Click({kLanguage});
+    ChooseCommand(Find<QComboBox>("combo_1061"), 3);
+    ASSERT_TRUE(WaitFor([&] { return LinesOf("list_lb1").last().contains(QStringLiteral("Hilfe.pdf-Datei")); }));
+    EXPECT_EQ(opener.Argument(), (folder_ / "_Help" / "Hilfe.pdf").native());
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
+              QStringLiteral("Der Versuch, die Hilfe.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie "
+                             "mit Ihrem Dateibrowser zur Datei ") +
+                  QString::fromStdString((folder_ / "_Help" / "Hilfe.pdf").string()) +
+                  QStringLiteral(" und öffnen Sie sie mit Ihrem Standard-PDF-Editor."));
+}
+
+TEST_F(WindowTest, without_the_opener_installed_the_user_is_told_to_install_it) {
+    const std::string previousPath = std::getenv("PATH");
+    setenv("PATH", (folder_ / "no-programs-here").c_str(), 1);
+    ChooseCommand(Find<QComboBox>("combo_1061"), 9);
+    setenv("PATH", previousPath.c_str(), 1);
+    ASSERT_TRUE(WaitFor([&] { return LinesOf("list_lb1").last().mid(6).startsWith(kFolderNotOpened); }));
+    EXPECT_EQ(LinesOf("list_lb1").last().mid(6),
+              kFolderNotOpened + QString::fromStdString((folder_ / "_Settings").string()) +
+                  QStringLiteral(" (xdg-open was not found: please install xdg-utils)."));
 }
 
 TEST_F(WindowTest, the_led_shows_the_mode_and_greys_while_another_window_is_active) {
@@ -252,6 +322,24 @@ TEST_F(WindowTest, clear_all_empties_fields_and_lists_and_keeps_the_command_colo
         faces.insert(static_cast<CColourButton*>(Button(id))->face().rgb());
     }
     EXPECT_EQ(faces.size(), 17u);
+}
+
+TEST_F(WindowTest, a_formula_that_logs_thousands_of_lines_shows_every_one_and_scrolls_to_the_last) {
+    const int depth = 3000;
+    QGuiApplication::clipboard()->setText(QString(depth, '(') + "1+1" + QString(depth, ')'));
+    QTest::keyClick(InputField(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(InputField(), Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("2"));
+
+    const QStringList lb2 = LinesOf("list_lb2");
+    ASSERT_GT(lb2.size(), depth);
+    for (int row = 0; row < lb2.size(); ++row) {
+        ASSERT_EQ(lb2[row].left(lb2[row].indexOf(':')).toInt(), row + 1) << lb2[row].toStdString();
+    }
+    EXPECT_TRUE(lb2.last().endsWith(QString(500, '-')));
+    auto* view = Find<QListView>("list_lb2");
+    const QRect last = view->visualRect(view->model()->index(static_cast<int>(lb2.size()) - 1, 0));
+    EXPECT_TRUE(view->viewport()->rect().intersects(last));
 }
 
 TEST_F(WindowTest, the_close_box_saves_the_settings) {
@@ -307,7 +395,43 @@ TEST_F(ImplausiblePlaceTest, an_implausible_saved_position_starts_at_the_origin_
               QStringLiteral("The saved window position of the application is not plausible and will be corrected."));
 }
 
+// A working folder named in Latin-1, as an older system or a copied archive may have it.
+class Latin1FolderTest : public WindowTest {
+protected:
+    std::string BaseFolderName() const override { return "caf\xE9"; }
+};
+
+TEST_F(Latin1FolderTest, the_opener_gets_the_folders_own_bytes_for_folders_and_saved_files) {
+    ASSERT_EQ(folder_.filename().native(), "caf\xE9");
+    {
+        FakeOpener opener(folder_, 0);
+        ChooseCommand(Find<QComboBox>("combo_1061"), 7);
+        ASSERT_TRUE(WaitFor([&] { return opener.Ran(); }));
+        EXPECT_EQ(opener.Argument(), folder_.native());
+    }
+    std::filesystem::remove_all(folder_ / "opener");
+    FakeOpener opener(folder_, 0);
+    Click({kSaveLB1});
+    ASSERT_TRUE(WaitFor([&] { return opener.Ran(); }));
+    const std::filesystem::path saved = opener.Argument();
+    EXPECT_EQ(saved.parent_path(), folder_ / "_Exports");
+    EXPECT_TRUE(std::filesystem::is_regular_file(saved));
+}
+
+class InvisibleSizeTest : public WindowTest {
+protected:
+    std::string StartSettings() const override {
+        return "Language = English\r\nStartPosition = 100,50\r\nStartSize = 0,0\r\n";
+    }
+};
+
+TEST_F(InvisibleSizeTest, a_saved_size_too_small_to_see_starts_in_the_original_size_and_is_not_saved_again) {
+    EXPECT_EQ(dialog().size(), QSize(918, 579));
+    EXPECT_EQ(LinesOf("list_lb1").value(0).mid(6),
+              QStringLiteral("The saved window size of the application is not plausible and will be corrected."));
+    dialog().close();
+    EXPECT_NE(SettingsFileText().find("StartSize = 918,579\r\n"), std::string::npos) << SettingsFileText();
+}
+
 }  // namespace
 }  // namespace corvala::testing
-
-#include "window_test.moc"
