@@ -78,10 +78,35 @@ int PriorityClass(TextView name) {
 }
 
 Text ToInternalForms(TextView text) {
-    Text out(text);
-    for (std::size_t i = 0; i < AliasDisplayNames.size(); ++i) {
-        ReplaceAll(out, AliasDisplayNames[i], AliasInternalNames[i]);
+    // One pass, as every read of the input field passes here: no display form overlaps another (none
+    // ends in a letter that one begins with) and no internal form can complete one next to it, so
+    // replacing each where it stands equals replacing the names one after the other.
+    static constexpr std::array<bool, 128> firstLetters = [] {
+        std::array<bool, 128> letters{};
+        for (TextView name : AliasDisplayNames) {
+            letters[name[0]] = true;
+        }
+        return letters;
+    }();
+    Text out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= firstLetters.size() || !firstLetters[text[i]]) {
+            continue;
+        }
+        const TextView rest = text.substr(i);
+        const auto alias = std::find_if(AliasDisplayNames.begin(), AliasDisplayNames.end(),
+                                        [rest](TextView name) { return rest.starts_with(name); });
+        if (alias == AliasDisplayNames.end()) {
+            continue;
+        }
+        out.append(text.substr(copied, i - copied));
+        out.append(AliasInternalNames[static_cast<std::size_t>(alias - AliasDisplayNames.begin())]);
+        copied = i + alias->size();
+        i = copied - 1;
     }
+    out.append(text.substr(copied));
     return out;
 }
 
