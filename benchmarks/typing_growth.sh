@@ -15,5 +15,5 @@ awk -v n="$typed" 'BEGIN { line = "type "; while (length(line) < n + 5) line = l
 awk -v n="$presses" 'BEGIN { for (i = 0; i < n; ++i) print (i % 2 == 0 ? "button 1005" : "button 1030") }' \
     >"$work/keypad.script"
 
-/usr/bin/time -f "typing $typed characters: %e s, peak RSS %M KiB" "$corvala" --script "$work/typing.script" >/dev/null
-/usr/bin/time -f "$presses keypad presses: %e s, peak RSS %M KiB" "$corvala" --script "$work/keypad.script" >/dev/null
+/usr/bin/time -f "typing $typed characters: %e s elapsed, %U s user, peak RSS %M KiB" "$corvala" --script "$work/typing.script" >/dev/null
+/usr/bin/time -f "$presses keypad presses: %e s elapsed, %U s user, peak RSS %M KiB" "$corvala" --script "$work/keypad.script" >/dev/null
