@@ -125,22 +125,39 @@ bool Contains(TextView text, TextView part) { return text.find(part) != TextView
 
 bool Contains(TextView text, char16_t c) { return text.find(c) != TextView::npos; }
 
+namespace {
+
+// The first occurrence of part at or after position start. A plain loop over the first character:
+// the library's search calls a character search for every hit of it, which a pattern of blanks in a
+// text of blanks makes several times slower.
+size_t FindFrom(TextView text, TextView part, size_t start) {
+    const char16_t first = part[0];
+    for (size_t i = start; i + part.size() <= text.size(); ++i) {
+        if (text[i] == first && text.compare(i, part.size(), part) == 0) {
+            return i;
+        }
+    }
+    return TextView::npos;
+}
+
+}  // namespace
+
 void ReplaceAll(Text& text, TextView from, TextView to) {
     if (from.empty()) {
         return;
     }
-    size_t pos = text.find(from);
-    if (pos == Text::npos) {
+    size_t pos = FindFrom(text, from, 0);
+    if (pos == TextView::npos) {
         return;
     }
     Text out;
     out.reserve(text.size());
     size_t start = 0;
-    while (pos != Text::npos) {
+    while (pos != TextView::npos) {
         out.append(text, start, pos - start);
         out.append(to);
         start = pos + from.size();
-        pos = text.find(from, start);
+        pos = FindFrom(text, from, start);
     }
     out.append(text, start, Text::npos);
     text = std::move(out);

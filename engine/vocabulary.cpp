@@ -122,17 +122,22 @@ Text ToDisplayForms(TextView text) {
         }
         return letters;
     };
-    static constexpr std::array<bool, 128> firstLetters = lettersAt(0);
+    // Where a replacement may start: a sign marker or the first letter of an internal form.
+    static constexpr std::array<bool, 128> starts = [] {
+        std::array<bool, 128> letters = lettersAt(0);
+        letters[u'~'] = true;
+        return letters;
+    }();
     static constexpr std::array<bool, 128> secondLetters = lettersAt(1);
-    const auto isLetterOf = [&](const std::array<bool, 128>& letters, std::size_t i) {
-        return i < text.size() && text[i] < letters.size() && letters[text[i]];
-    };
     Text out;
     out.reserve(text.size());
     std::size_t copied = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c != u'~' && !(isLetterOf(firstLetters, i) && isLetterOf(secondLetters, i + 1))) {
+        if (c >= starts.size() || !starts[c]) {
+            continue;
+        }
+        if (c != u'~' && !(i + 1 < text.size() && text[i + 1] < secondLetters.size() && secondLetters[text[i + 1]])) {
             continue;
         }
         TextView display = u"-";
