@@ -127,13 +127,19 @@ bool Contains(TextView text, char16_t c) { return text.find(c) != TextView::npos
 
 namespace {
 
-// The first occurrence of part at or after position start. A plain loop over the first character:
-// the library's search calls a character search for every hit of it, which a pattern of blanks in a
-// text of blanks makes several times slower.
+// The first occurrence of part at or after position start. A plain loop over the first character,
+// then the rest: the library's search calls a character search for every hit of the first one, which
+// a pattern of blanks in a text of blanks makes several times slower.
 size_t FindFrom(TextView text, TextView part, size_t start) {
+    if (part.size() > text.size()) {
+        return TextView::npos;
+    }
+    const char16_t* const data = text.data();
     const char16_t first = part[0];
-    for (size_t i = start; i + part.size() <= text.size(); ++i) {
-        if (text[i] == first && text.compare(i, part.size(), part) == 0) {
+    const TextView rest = part.substr(1);
+    const size_t last = text.size() - part.size();
+    for (size_t i = start; i <= last; ++i) {
+        if (data[i] == first && std::char_traits<char16_t>::compare(data + i + 1, rest.data(), rest.size()) == 0) {
             return i;
         }
     }

@@ -91,8 +91,9 @@ Text ToInternalForms(TextView text) {
     Text out;
     out.reserve(text.size());
     std::size_t copied = 0;
+    const char16_t* const data = text.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= firstLetters.size() || !firstLetters[text[i]]) {
+        if (data[i] >= firstLetters.size() || !firstLetters[data[i]]) {
             continue;
         }
         const TextView rest = text.substr(i);
@@ -132,12 +133,13 @@ Text ToDisplayForms(TextView text) {
     Text out;
     out.reserve(text.size());
     std::size_t copied = 0;
+    const char16_t* const data = text.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
+        const char16_t c = data[i];
         if (c >= starts.size() || !starts[c]) {
             continue;
         }
-        if (c != u'~' && !(i + 1 < text.size() && text[i + 1] < secondLetters.size() && secondLetters[text[i + 1]])) {
+        if (c != u'~' && !(i + 1 < text.size() && data[i + 1] < secondLetters.size() && secondLetters[data[i + 1]])) {
             continue;
         }
         TextView display = u"-";
