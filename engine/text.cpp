@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace corvala {
 
@@ -125,6 +126,14 @@ bool Contains(TextView text, TextView part) { return text.find(part) != TextView
 
 bool Contains(TextView text, char16_t c) { return text.find(c) != TextView::npos; }
 
+bool SameText(TextView a, TextView b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+bool StartsWith(TextView text, TextView prefix) {
+    return prefix.size() <= text.size() && SameText(text.substr(0, prefix.size()), prefix);
+}
+
 namespace {
 
 // The first occurrence of part at or after position start. A plain loop over the first character,
@@ -139,7 +148,8 @@ size_t FindFrom(TextView text, TextView part, size_t start) {
     const TextView rest = part.substr(1);
     const size_t last = text.size() - part.size();
     for (size_t i = start; i <= last; ++i) {
-        if (data[i] == first && std::char_traits<char16_t>::compare(data + i + 1, rest.data(), rest.size()) == 0) {
+        if (data[i] == first &&
+            (rest.empty() || (data[i + 1] == rest[0] && SameText(TextView(data + i + 1, rest.size()), rest)))) {
             return i;
         }
     }

@@ -5,9 +5,9 @@ namespace corvala {
 void ExecutedCalculations::Append(TextView formula, Text result) {
     if (texts_.empty()) {
         texts_.emplace_back(formula);
-    } else if (Text& last = texts_.back(); formula.starts_with(last)) {
+    } else if (Text& last = texts_.back(); StartsWith(formula, last)) {
         last.append(formula.substr(last.size()));
-    } else if (!TextView(last).starts_with(formula)) {
+    } else if (!StartsWith(last, formula)) {
         texts_.emplace_back(formula);
     }
     entries_.push_back({texts_.size() - 1, formula.size(), std::move(result)});

@@ -154,7 +154,7 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
 
 void TokenProcessor::TypingCheck(const Text& input) {
     // The field as the keypad left it, the usual case, needs no copies without blanks to tell.
-    if (input == state_.previousInput) {
+    if (SameText(input, state_.previousInput)) {
         return;
     }
     const Text now = WithoutSpaces(input);
