@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Whole-process comparison of the terminal mode with bc: 10,000 formulas through one process, and one
-# process for a single formula. Needs a built `corvala` (pass its path), bc and hyperfine.
+# Whole-process comparison of the terminal mode with bc: 10,000 formulas through one process, with and
+# without the printed log, and one process for a single formula; then the peak memory of the batch run.
+# Needs a built `corvala` (pass its path), bc and hyperfine. The corpus is the same in every run: random
+# expressions of 1-3 digit numbers with + - * and brackets nested two deep, from a fixed seed.
 set -euo pipefail
 corvala=$(realpath "${1:-build/bench/cli/corvala}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for i in $(seq 1 10000); do
-    echo "$((i % 97)) + $((i % 13)) * $((i % 7 + 1)) - $((i % 5))"
-done >"$work/formulas.txt"
+awk -v count=10000 'BEGIN {
+    srand(13)
+    for (i = 0; i < count; ++i) print expression(0)
+}
+function number() { return int(rand() * 10 ^ (1 + int(rand() * 3))) }
+function operand(depth) {
+    if (depth < 2 && rand() < 0.3) return "(" expression(depth + 1) ")"
+    return number()
+}
+function expression(depth,    text, terms, k) {
+    text = operand(depth)
+    terms = 1 + int(rand() * 4)
+    for (k = 0; k < terms; ++k) text = text " " substr("+-*", 1 + int(rand() * 3), 1) " " operand(depth)
+    return text
+}' >"$work/formulas.txt"
 printf '1+1\nquit\n' >"$work/one.bc"
 
-hyperfine --warmup 2 --runs 10 \
-    -n "corvala --eval - (10,000 formulas)" "$corvala --eval - < $work/formulas.txt > /dev/null" \
-    -n "bc -l (10,000 formulas)" "bc -l < $work/formulas.txt > /dev/null"
+hyperfine --warmup 2 --runs 10 --export-csv "$work/batch.csv" \
+    -n "corvala --eval - (10000 formulas)" "$corvala --eval - < $work/formulas.txt > /dev/null" \
+    -n "corvala --eval - --log (10000 formulas)" "$corvala --eval - --log < $work/formulas.txt > /dev/null" \
+    -n "bc -l (10000 formulas)" "bc -l < $work/formulas.txt > /dev/null"
 hyperfine -N --warmup 10 --runs 100 \
     -n "corvala --eval 1+1" "$corvala --eval 1+1" \
     -n "bc -l (1+1)" "bc -l $work/one.bc"
+
+# The means in the order of the commands: without the log, with it, bc.
+awk -F, 'NR > 1 { mean[NR - 1] = $2 } END {
+    printf "formulas/s: corvala %.0f, with --log %.0f, bc -l %.0f\n", 10000 / mean[1], 10000 / mean[2], 10000 / mean[3]
+    printf "corvala / bc -l speed ratio: %.2f; --log takes %.2fx the time without it\n", mean[3] / mean[1], mean[2] / mean[1]
+}' "$work/batch.csv"
+/usr/bin/time -f "corvala --eval - peak RSS: %M KiB" "$corvala" --eval - <"$work/formulas.txt" >/dev/null

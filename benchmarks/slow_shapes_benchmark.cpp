@@ -27,14 +27,14 @@ void BM_SlowShape(benchmark::State& state, const Text& formula) {
         Calculator calculator(platform.platform(), CalculatorOptions{});
         calculator.Start();
         const double start = ThreadSeconds();
-        calculator.KeyDown(86, false);
+        calculator.KeyDown(86, Shift::Released);
         platform.inputField.Paste(formula);
         const double pasted = ThreadSeconds();
-        calculator.KeyDown(13, false);
+        calculator.KeyDown(13, Shift::Released);
         const double returned = ThreadSeconds();
         pasteSeconds += pasted - start;
         returnSeconds += returned - pasted;
-        benchmark::DoNotOptimize(platform.resultField.lineCount());
+        benchmark::DoNotOptimize(calculator.resultLines().size());
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["paste_ms"] = pasteSeconds * 1000.0 / iterations;

@@ -22,15 +22,14 @@ void RefuseLongFormula(int lineNumber) {
     PrintLine(Text());
 }
 
-// The line number is 0 for a formula from the command line.
-Status EvaluateOne(const Options& options, const std::string& formula, int lineNumber) {
+// The line number is 0 for a formula from the command line. The session must be new or restarted.
+Status EvaluateOne(const Options& options, Session& session, const std::string& formula, int lineNumber) {
     const Text text = FromUtf8(formula);
     // The input field would cut a longer paste, and a cut formula would give a wrong result.
     if (text.size() > static_cast<std::size_t>(InputField::kMaxUserLength)) {
         RefuseLongFormula(lineNumber);
         return kRefused;
     }
-    Session session(options);
     session.Paste(text);
     session.PressReturn();
     if (options.log) {
@@ -51,17 +50,23 @@ Status EvaluateOne(const Options& options, const std::string& formula, int lineN
 
 }  // namespace
 
-int EvaluateFormula(const Options& options) { return EvaluateOne(options, options.formula, 0); }
+int EvaluateFormula(const Options& options) {
+    Session session(options);
+    return EvaluateOne(options, session, options.formula, 0);
+}
 
 int EvaluateLines(const Options& options, int fd) {
     LineReader reader(fd, kMaxLineBytes);
     reader.BeforeWaiting(FlushOutput);
     int status = kComputed;
+    Session session(options);
     std::string line;
     for (;;) {
         switch (reader.Next(line)) {
             case LineReader::Status::Line:
-                status = std::max<int>(status, EvaluateOne(options, line, reader.lineNumber()));
+                status = std::max<int>(status, EvaluateOne(options, session, line, reader.lineNumber()));
+                // Every line is calculated as in a new calculator.
+                session.Restart();
                 break;
             case LineReader::Status::TooLong:
                 RefuseLongFormula(reader.lineNumber());

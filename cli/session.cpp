@@ -29,12 +29,32 @@ std::unique_ptr<Clock> MakeClock(const Options& options) {
 
 Session::Session(const Options& options)
     : clock_(MakeClock(options)), platform_(std::make_unique<HeadlessPlatform>(*clock_)) {
-    CalculatorOptions calculatorOptions;
-    calculatorOptions.languageName = FromUtf8(options.language);
-    calculatorOptions.precision = options.precision;
-    calculatorOptions.numberBase = options.numberBase;
-    calculatorOptions.baseFolder = options.baseFolder;
-    calculator_ = std::make_unique<Calculator>(platform_->platform(), calculatorOptions);
+    calculatorOptions_.languageName = FromUtf8(options.language);
+    calculatorOptions_.precision = options.precision;
+    calculatorOptions_.numberBase = options.numberBase;
+    calculatorOptions_.baseFolder = options.baseFolder;
+    StartCalculator();
+}
+
+Session::~Session() {
+    platform_->lb1.appended = nullptr;
+    platform_->lb2.appended = nullptr;
+}
+
+void Session::Restart() {
+    calculator_.reset();
+    // What a calculator reads back from its platform: the input field's text and caret, and the
+    // selection of its lists. The field has no listener now, so emptying it notifies nobody.
+    platform_->inputField.SetText(Text());
+    for (HeadlessListBox* list : {&platform_->resultField, &platform_->lb1, &platform_->lb2}) {
+        list->Select(-1);
+    }
+    transcript_.clear();
+    StartCalculator();
+}
+
+void Session::StartCalculator() {
+    calculator_ = std::make_unique<Calculator>(platform_->platform(), calculatorOptions_);
     const LineLog& lb1 = calculator_->lb1Lines();
     const LineLog& lb2 = calculator_->lb2Lines();
     platform_->lb1.appended = [this, &lb1](std::size_t first, std::size_t count) {
@@ -48,11 +68,6 @@ Session::Session(const Options& options)
         }
     };
     calculator_->Start();
-}
-
-Session::~Session() {
-    platform_->lb1.appended = nullptr;
-    platform_->lb2.appended = nullptr;
 }
 
 void Session::Paste(const Text& text) {

@@ -17,6 +17,10 @@ public:
     explicit Session(const Options& options);
     ~Session();
 
+    // A new calculator in its start state, as a new session would have, on the same platform; the
+    // transcript starts empty again. Cheaper than a new session: the platform's tables stay.
+    void Restart();
+
     Calculator& calculator() { return *calculator_; }
     HeadlessPlatform& platform() { return *platform_; }
 
@@ -38,6 +42,9 @@ public:
     void LetPendingTicksPass();
 
 private:
+    void StartCalculator();
+
+    CalculatorOptions calculatorOptions_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Calculator> calculator_;

@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace corvala {
 
@@ -125,22 +126,54 @@ bool Contains(TextView text, TextView part) { return text.find(part) != TextView
 
 bool Contains(TextView text, char16_t c) { return text.find(c) != TextView::npos; }
 
+bool SameText(TextView a, TextView b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+bool StartsWith(TextView text, TextView prefix) {
+    return prefix.size() <= text.size() && SameText(text.substr(0, prefix.size()), prefix);
+}
+
+namespace {
+
+// The first occurrence of part at or after position start. A plain loop over the first character,
+// then the rest: the library's search calls a character search for every hit of the first one, which
+// a pattern of blanks in a text of blanks makes several times slower.
+size_t FindFrom(TextView text, TextView part, size_t start) {
+    if (part.size() > text.size()) {
+        return TextView::npos;
+    }
+    const char16_t* const data = text.data();
+    const char16_t first = part[0];
+    const TextView rest = part.substr(1);
+    const size_t last = text.size() - part.size();
+    for (size_t i = start; i <= last; ++i) {
+        if (data[i] == first &&
+            (rest.empty() || (data[i + 1] == rest[0] && SameText(TextView(data + i + 1, rest.size()), rest)))) {
+            return i;
+        }
+    }
+    return TextView::npos;
+}
+
+}  // namespace
+
 void ReplaceAll(Text& text, TextView from, TextView to) {
     if (from.empty()) {
         return;
     }
-    size_t pos = text.find(from);
-    if (pos == Text::npos) {
+    size_t pos = FindFrom(text, from, 0);
+    if (pos == TextView::npos) {
         return;
     }
     Text out;
     out.reserve(text.size());
     size_t start = 0;
-    while (pos != Text::npos) {
+    while (pos != TextView::npos) {
         out.append(text, start, pos - start);
         out.append(to);
         start = pos + from.size();
-        pos = text.find(from, start);
+        pos = FindFrom(text, from, start);
     }
     out.append(text, start, Text::npos);
     text = std::move(out);

@@ -22,6 +22,10 @@ TextView Trim(TextView text);
 
 bool Contains(TextView text, TextView part);
 bool Contains(TextView text, char16_t c);
+// Equality and prefix tests by bytes, for long texts: the library compares UTF-16 text one unit at a
+// time.
+bool SameText(TextView a, TextView b);
+bool StartsWith(TextView text, TextView prefix);
 // Every character of text is one of allowed (an empty text is).
 bool ConsistsOf(TextView text, TextView allowed);
 

@@ -78,10 +78,36 @@ int PriorityClass(TextView name) {
 }
 
 Text ToInternalForms(TextView text) {
-    Text out(text);
-    for (std::size_t i = 0; i < AliasDisplayNames.size(); ++i) {
-        ReplaceAll(out, AliasDisplayNames[i], AliasInternalNames[i]);
+    // One pass, as every read of the input field passes here: no display form overlaps another (none
+    // ends in a letter that one begins with) and no internal form can complete one next to it, so
+    // replacing each where it stands equals replacing the names one after the other.
+    static constexpr std::array<bool, 128> firstLetters = [] {
+        std::array<bool, 128> letters{};
+        for (TextView name : AliasDisplayNames) {
+            letters[name[0]] = true;
+        }
+        return letters;
+    }();
+    Text out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    const char16_t* const data = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (data[i] >= firstLetters.size() || !firstLetters[data[i]]) {
+            continue;
+        }
+        const TextView rest = text.substr(i);
+        const auto alias = std::find_if(AliasDisplayNames.begin(), AliasDisplayNames.end(),
+                                        [rest](TextView name) { return rest.starts_with(name); });
+        if (alias == AliasDisplayNames.end()) {
+            continue;
+        }
+        out.append(text.substr(copied, i - copied));
+        out.append(AliasInternalNames[static_cast<std::size_t>(alias - AliasDisplayNames.begin())]);
+        copied = i + alias->size();
+        i = copied - 1;
     }
+    out.append(text.substr(copied));
     return out;
 }
 
@@ -97,17 +123,23 @@ Text ToDisplayForms(TextView text) {
         }
         return letters;
     };
-    static constexpr std::array<bool, 128> firstLetters = lettersAt(0);
+    // Where a replacement may start: a sign marker or the first letter of an internal form.
+    static constexpr std::array<bool, 128> starts = [] {
+        std::array<bool, 128> letters = lettersAt(0);
+        letters[u'~'] = true;
+        return letters;
+    }();
     static constexpr std::array<bool, 128> secondLetters = lettersAt(1);
-    const auto isLetterOf = [&](const std::array<bool, 128>& letters, std::size_t i) {
-        return i < text.size() && text[i] < letters.size() && letters[text[i]];
-    };
     Text out;
     out.reserve(text.size());
     std::size_t copied = 0;
+    const char16_t* const data = text.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c != u'~' && !(isLetterOf(firstLetters, i) && isLetterOf(secondLetters, i + 1))) {
+        const char16_t c = data[i];
+        if (c >= starts.size() || !starts[c]) {
+            continue;
+        }
+        if (c != u'~' && !(i + 1 < text.size() && data[i + 1] < secondLetters.size() && secondLetters[data[i + 1]])) {
             continue;
         }
         TextView display = u"-";

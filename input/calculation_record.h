@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <map>
-#include <utility>
-#include <vector>
 
 #include "engine/text.h"
 #include "input/appearance.h"
+#include "input/executed_calculations.h"
 #include "input/field_access.h"
 #include "results/registers.h"
 
@@ -14,11 +13,6 @@ namespace corvala {
 
 // Shift+TAB goes forward through the history, TAB back.
 enum class HistoryDirection { Back, Forward };
-
-struct ExecutedCalculation {
-    Text formula;
-    Text result;
-};
 
 // Finished calculations: those asked for with ENTER or "=" fill the register ring and the TAB
 // history; every one goes to the list of executed calculations that the export writes.
@@ -41,7 +35,7 @@ public:
 
     int historyCount() const { return historyCount_; }
     int historyIndex() const { return historyIndex_; }
-    const std::vector<ExecutedCalculation>& executedCalculations() const { return executedCalculations_; }
+    const ExecutedCalculations& executedCalculations() const { return executedCalculations_; }
 
 private:
     static constexpr std::uint64_t kRecordWindowTicks = 100;
@@ -55,7 +49,7 @@ private:
     std::map<int, Text> calculationHistory_{{0, Text()}};
     int historyCount_ = 0;
     int historyIndex_ = 0;
-    std::vector<ExecutedCalculation> executedCalculations_;
+    ExecutedCalculations executedCalculations_;
 };
 
 }  // namespace corvala

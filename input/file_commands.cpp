@@ -84,8 +84,12 @@ void FileCommands::ExportAll() {
 
 void FileCommands::ExportExecutedCalculations(AfterWriting after) {
     Text content;
-    for (const ExecutedCalculation& calculation : record_.executedCalculations()) {
-        content += calculation.formula + u" = " + calculation.result + u"\n";
+    const ExecutedCalculations& calculations = record_.executedCalculations();
+    for (std::size_t i = 0; i < calculations.size(); ++i) {
+        content += calculations.formula(i);
+        content += u" = ";
+        content += calculations.result(i);
+        content += u"\n";
     }
     const auto path = WriteExport(u" Executed-User-Calculations.txt", content);
     if (!path) {

@@ -15,7 +15,7 @@ int FormulaPath::ProcessFormula() {
     if (!last.empty() && !Contains(last, kSeparatorLine)) {
         log_.AppendToLB2(kSeparatorLine);
     }
-    const Text normalised = NormaliseFormula(text);
+    const Text normalised = Normalised(text);
     WriteNormalised(normalised);
 
     const FormulaOutcome outcome = engine_.EvaluateFormula(normalised);
@@ -40,13 +40,16 @@ void FormulaPath::ProcessFormulaAndFlagError() {
 }
 
 void FormulaPath::InputFieldChanged() {
-    InteractiveState& s = state_;
-    const Text normalised = NormaliseFormula(field_.Read(FieldAccess::NameForms::Internal));
-    if (normalised == s.lastFormulaText) {
-        return;
-    }
+    // Only typing at the end of the text is followed. A program write notifies with the caret at 0, so
+    // it stops here before its text is normalised; both early returns leave everything as it was, so
+    // their order does not matter.
     const InputField& field = field_.field();
     if (field.selectionStart() != field.UnselectedLength()) {
+        return;
+    }
+    InteractiveState& s = state_;
+    const Text normalised = Normalised(field_.Read(FieldAccess::NameForms::Internal));
+    if (normalised == s.lastFormulaText) {
         return;
     }
     const Text word = LastWord(normalised);
@@ -71,6 +74,15 @@ void FormulaPath::ShowLoneNumber(const Text& input) {
         resultField_.Show(host_.RenderResult(value));
         record_.RecordCalculation(value);
     }
+}
+
+const Text& FormulaPath::Normalised(const Text& text) {
+    if (!normalisedValid_ || text != normalisedFrom_) {
+        normalised_ = NormaliseFormula(text);
+        normalisedFrom_ = text;
+        normalisedValid_ = true;
+    }
+    return normalised_;
 }
 
 void FormulaPath::WriteNormalised(const Text& normalised) {

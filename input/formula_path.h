@@ -18,7 +18,10 @@ namespace corvala {
 // Every write to the input field, the program's own included, re-enters InputFieldChanged at once,
 // before the write returns. A write of normalised text therefore goes through WriteNormalised, which
 // records the text as the last formula first: the re-entered handler finds the field unchanged and
-// returns, so a program write never evaluates the formula a second time.
+// returns, so a program write never evaluates the formula a second time. The handler tells a program
+// write by the caret before it normalises anything, and the text it normalised is kept with its
+// normal form: ProcessFormula on the same field text (RETURN after typing or a paste) does not
+// normalise it again, so a keystroke costs one pass of the normaliser.
 class FormulaPath {
 public:
     FormulaPath(FieldAccess& field, InteractiveState& state, ConditionReporter& conditions, MessageLog& log,
@@ -47,6 +50,9 @@ public:
     void WriteNormalised(const Text& normalised);
 
 private:
+    // The normal form of the field text, computed only when the text differs from the one before.
+    const Text& Normalised(const Text& text);
+
     FieldAccess& field_;
     InteractiveState& state_;
     ConditionReporter& conditions_;
@@ -57,6 +63,9 @@ private:
     FormulaEngine& engine_;
     // Literal conversion and rendering go through the engine's view of the calculator.
     EngineHost& host_;
+    bool normalisedValid_ = false;
+    Text normalisedFrom_;
+    Text normalised_;
 };
 
 }  // namespace corvala

@@ -153,6 +153,10 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
 }
 
 void TokenProcessor::TypingCheck(const Text& input) {
+    // The field as the keypad left it, the usual case, needs no copies without blanks to tell.
+    if (SameText(input, state_.previousInput)) {
+        return;
+    }
     const Text now = WithoutSpaces(input);
     const Text before = WithoutSpaces(state_.previousInput);
     if (now == before) {

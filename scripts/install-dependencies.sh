@@ -4,8 +4,9 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev bc clang-format-14
     # The interactive session's line editor, linked into the terminal program (it brings the
-    # terminal and BSD libraries it needs), and the whole-run timer of the terminal benchmarks.
-    libedit-dev hyperfine
+    # terminal and BSD libraries it needs), and the whole-run timer and peak-memory meter of the terminal
+    # benchmarks.
+    libedit-dev hyperfine time
     # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it.
     qt6-base-dev fonts-noto-core xvfb xauth
     # Files and folders open through the desktop's opener, xdg-open.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace corvala {
 namespace {
 
@@ -59,6 +62,30 @@ TEST(Vocabulary, display_forms_show_aliases_and_signs_as_typed) {
     // Glued and repeated names, a name cut short at the end, and the neighbours of a replacement.
     EXPECT_EQ(ToDisplayForms(u"ibmibmi aSIHaSINaCOSaTANxorxorEPWEPW~~ aTA aSI~N"),
               u"iBMIbmi asihasinacosatanXORXORepwepw-- aTA aSI-N");
+}
+
+// The field is read in one pass; it must give what replacing the aliases one after the other gives,
+// also where names, their pieces and other letters run into each other.
+TEST(Vocabulary, internal_forms_in_one_pass_equal_the_aliases_replaced_one_by_one) {
+    std::vector<TextView> pieces(AliasDisplayNames.begin(), AliasDisplayNames.end());
+    pieces.insert(pieces.end(), AliasInternalNames.begin(), AliasInternalNames.end());
+    for (TextView piece : {u"a", u"as", u"si", u"ih", u"co", u"ta", u"n", u"s", u"h", u"i", u"iB", u"BMI",
+                           u"e", u"ep", u"pw", u"X",  u"XO", u"OR", u"R", u" ", u"~", u"3", u"(",  u"sinh"}) {
+        pieces.push_back(piece);
+    }
+    std::mt19937 random(15);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    for (int n = 0; n < 5000; ++n) {
+        Text text;
+        for (int k = n % 12; k >= 0; --k) {
+            text += pieces[pick(random)];
+        }
+        Text expected = text;
+        for (std::size_t i = 0; i < AliasDisplayNames.size(); ++i) {
+            ReplaceAll(expected, AliasDisplayNames[i], AliasInternalNames[i]);
+        }
+        ASSERT_EQ(ToInternalForms(text), expected) << ToUtf8(text);
+    }
 }
 
 TEST(Vocabulary, alias_and_case_tables_pair_up) {
