@@ -6,8 +6,8 @@
 
 #include "cli/button_words.h"
 #include "cli/terminal_output.h"
-#include "results/control_ids.h"
-#include "results/tooltip_table.h"
+#include "controls/control_ids.h"
+#include "controls/tooltip_table.h"
 
 namespace corvala::cli {
 

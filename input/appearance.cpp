@@ -1,7 +1,7 @@
 #include "input/appearance.h"
 
-#include "results/button_table.h"
-#include "results/tooltip_table.h"
+#include "controls/button_table.h"
+#include "controls/tooltip_table.h"
 
 namespace corvala {
 

@@ -1,8 +1,8 @@
 #include "input/calculator.h"
 
-#include "results/control_ids.h"
+#include "controls/control_ids.h"
+#include "controls/keypad_table.h"
 #include "results/file_failure.h"
-#include "results/keypad_table.h"
 #include "results/selection_items.h"
 #include "results/text_file.h"
 

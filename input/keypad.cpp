@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "controls/button_table.h"
+#include "controls/control_ids.h"
 #include "engine/c_number.h"
 #include "engine/normaliser.h"
-#include "results/button_table.h"
-#include "results/control_ids.h"
 
 namespace corvala {
 

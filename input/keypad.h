@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "controls/keypad_table.h"
 #include "input/appearance.h"
 #include "input/calculation_record.h"
 #include "input/condition_reporter.h"
@@ -10,7 +11,6 @@
 #include "input/interactive_state.h"
 #include "input/tick_count.h"
 #include "input/token_processor.h"
-#include "results/keypad_table.h"
 
 namespace corvala {
 

@@ -13,9 +13,9 @@
 #include "shell/calculator_class_factory.h"
 #include "shell/calculator_dlg.h"
 #include "shell/font_families.h"
-#include "shell/installed_manuals.h"
 #include "shell/qt_text.h"
 #include "shell/termination_signals.h"
+#include "window_logic/installed_manuals.h"
 
 namespace corvala {
 

@@ -10,7 +10,7 @@
 
 #include "corvala_config.h"
 
-#include "results/button_table.h"
+#include "controls/button_table.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
 #include "shell/keyboard_filter.h"

@@ -7,14 +7,14 @@
 #include <QListView>
 #include <QScreen>
 
-#include "results/button_table.h"
+#include "controls/button_table.h"
+#include "controls/control_layout.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
-#include "shell/control_layout.h"
 #include "shell/dialog_controls.h"
 #include "shell/font_families.h"
-#include "shell/proportional_layout.h"
-#include "shell/start_placement.h"
+#include "window_logic/proportional_layout.h"
+#include "window_logic/start_placement.h"
 
 namespace corvala {
 

@@ -1,4 +1,4 @@
-#include "shell/opener_process.h"
+#include "window_logic/opener_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

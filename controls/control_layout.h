@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/geometry.h"
+#include "controls/geometry.h"
 
 // Where every control sits in the 918 x 579 client area at 100 %. Other sizes scale these rectangles.
 namespace corvala {

@@ -1,4 +1,4 @@
-#include "shell/installed_manuals.h"
+#include "window_logic/installed_manuals.h"
 
 #include <system_error>
 

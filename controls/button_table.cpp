@@ -1,8 +1,8 @@
-#include "results/button_table.h"
+#include "controls/button_table.h"
 
 #include <algorithm>
 
-#include "results/control_ids.h"
+#include "controls/control_ids.h"
 
 namespace corvala {
 

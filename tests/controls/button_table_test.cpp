@@ -1,4 +1,4 @@
-#include "results/button_table.h"
+#include "controls/button_table.h"
 
 #include <gtest/gtest.h>
 

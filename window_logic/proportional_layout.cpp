@@ -1,4 +1,4 @@
-#include "shell/proportional_layout.h"
+#include "window_logic/proportional_layout.h"
 
 #include <cmath>
 

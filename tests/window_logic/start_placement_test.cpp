@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "results/catalogue.h"
-#include "shell/start_placement.h"
+#include "window_logic/start_placement.h"
 
 namespace corvala {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/user_data_folder.h"
+#include "window_logic/user_data_folder.h"
 
 #include <pwd.h>
 #include <unistd.h>

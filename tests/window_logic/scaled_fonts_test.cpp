@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/proportional_layout.h"
-#include "shell/scaled_fonts.h"
+#include "window_logic/proportional_layout.h"
+#include "window_logic/scaled_fonts.h"
 
 namespace corvala {
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/control_layout.h"
+#include "controls/control_layout.h"
 
-#include "results/control_ids.h"
+#include "controls/control_ids.h"
 
 namespace corvala {
 

@@ -1,4 +1,4 @@
-#include "shell/led_activity.h"
+#include "window_logic/led_activity.h"
 
 namespace corvala {
 

@@ -1,4 +1,4 @@
-#include "shell/automation_names.h"
+#include "window_logic/automation_names.h"
 
 namespace corvala {
 

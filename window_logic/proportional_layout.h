@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/geometry.h"
+#include "controls/geometry.h"
 
 namespace corvala {
 

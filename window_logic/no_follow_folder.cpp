@@ -1,4 +1,4 @@
-#include "shell/no_follow_folder.h"
+#include "window_logic/no_follow_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "controls/button_table.h"
+#include "controls/control_layout.h"
 #include "input/scale_steps.h"
-#include "results/button_table.h"
-#include "shell/control_layout.h"
 
 namespace corvala {
 namespace {

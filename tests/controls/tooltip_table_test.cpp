@@ -1,4 +1,4 @@
-#include "results/tooltip_table.h"
+#include "controls/tooltip_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "results/button_table.h"
+#include "controls/button_table.h"
 
 namespace corvala {
 namespace {

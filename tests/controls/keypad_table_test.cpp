@@ -1,10 +1,10 @@
-#include "results/keypad_table.h"
+#include "controls/keypad_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "results/button_table.h"
+#include "controls/button_table.h"
 
 namespace corvala {
 namespace {

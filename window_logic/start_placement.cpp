@@ -1,4 +1,4 @@
-#include "shell/start_placement.h"
+#include "window_logic/start_placement.h"
 
 #include "input/scale_steps.h"
 

@@ -1,11 +1,11 @@
-#include "shell/registration_run.h"
+#include "window_logic/registration_run.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "shell/registration.h"
-#include "shell/user_data_folder.h"
+#include "window_logic/registration.h"
+#include "window_logic/user_data_folder.h"
 
 namespace corvala {
 

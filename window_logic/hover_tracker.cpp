@@ -1,4 +1,4 @@
-#include "shell/hover_tracker.h"
+#include "window_logic/hover_tracker.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/hover_tracker.h"
-#include "shell/led_activity.h"
+#include "window_logic/hover_tracker.h"
+#include "window_logic/led_activity.h"
 
 namespace corvala {
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/registration.h"
+#include "window_logic/registration.h"
 
 #include <optional>
 #include <string_view>
 
-#include "shell/automation_names.h"
-#include "shell/no_follow_folder.h"
+#include "window_logic/automation_names.h"
+#include "window_logic/no_follow_folder.h"
 
 namespace corvala {
 

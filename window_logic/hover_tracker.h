@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/geometry.h"
+#include "controls/geometry.h"
 
 namespace corvala {
 

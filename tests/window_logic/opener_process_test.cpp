@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "shell/opener_process.h"
+#include "window_logic/opener_process.h"
 
 namespace corvala {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/scaled_fonts.h"
+#include "window_logic/scaled_fonts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "results/tooltip_table.h"
+#include "controls/tooltip_table.h"
 
-#include "results/control_ids.h"
+#include "controls/control_ids.h"
 
 namespace corvala {
 
