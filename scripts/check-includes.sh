@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a folder above its own: engine <- results <- controls <- platform
-# <- input <- cli, window_logic <- shell. Nothing outside shell/ and the window tests includes a Qt header.
+# <- input <- cli, window_logic <- shell. Nothing outside shell/, the window tests and the window benchmarks
+# includes a Qt header.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,5 +31,5 @@ while IFS= read -r hit; do
     echo "Qt outside the window: $hit" >&2
     status=1
 done < <(grep -rHE '^#include <Q' engine results controls platform input cli window_logic benchmarks tests --include='*.h' --include='*.cpp' |
-         grep -v '^tests/shell/' || true)
+         grep -v -e '^tests/shell/' -e '^benchmarks/window_' || true)
 exit $status
