@@ -5,7 +5,6 @@
 
 #include "controls/button_table.h"
 #include "controls/control_ids.h"
-#include "controls/keypad_table.h"
 #include "engine/text.h"
 
 namespace corvala::cli {

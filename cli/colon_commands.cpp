@@ -111,7 +111,7 @@ const ButtonWord* FindButton(std::string_view word, std::string_view argument) {
 }
 
 TextView TooltipOf(int controlId, Language language) {
-    for (const TooltipRow& row : TooltipTable) {
+    for (const TooltipRow& row : TooltipTable()) {
         if (row.controlId == controlId) {
             return TooltipText(row, language);
         }

@@ -5,8 +5,9 @@
 #include "engine/text.h"
 #include "results/language.h"
 
-// The fixed texts of the balloon tooltips, one row per control. The window keeps its own copy of the
-// texts, because a register button's row is replaced by its stored value at run time.
+// The fixed texts of the balloon tooltips in row order, gathered from the button and control records.
+// The window keeps its own copy of the texts, because a register button's row is replaced by its stored
+// value at run time.
 namespace corvala {
 
 struct TooltipRow {
@@ -18,7 +19,7 @@ struct TooltipRow {
 inline constexpr size_t kTooltipRowCount = 87;
 
 // In row order (row 1 is index 0). An empty text means the control shows no tooltip in that language.
-extern const std::array<TooltipRow, kTooltipRowCount> TooltipTable;
+const std::array<TooltipRow, kTooltipRowCount>& TooltipTable();
 
 constexpr TextView TooltipText(const TooltipRow& row, Language language) {
     return language == Language::English ? row.english : row.german;

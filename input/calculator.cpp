@@ -1,7 +1,6 @@
 #include "input/calculator.h"
 
 #include "controls/control_ids.h"
-#include "controls/keypad_table.h"
 #include "results/file_failure.h"
 #include "results/selection_items.h"
 #include "results/text_file.h"
@@ -145,7 +144,7 @@ void Calculator::Click(int id) {
         registerCommands_.Save(id - kFirstSave + 1);
     } else if (id >= kFirstManualRecall && id < kFirstManualRecall + Registers::kCount) {
         registerCommands_.Recall(RegisterBank::Manual, id - kFirstManualRecall + 1);
-    } else if (const KeypadKey* key = FindKeypadKey(id)) {
+    } else if (const ButtonSpec* key = FindKeypadKey(id)) {
         keypad_.Press(*key);
     }
 }

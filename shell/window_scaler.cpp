@@ -101,11 +101,11 @@ void WindowScaler::LayOutControls(int clientWidth, int clientHeight) {
     ++layoutCount_;
     const double scaleX = clientWidth / firstClientWidth_;
     const double scaleY = clientHeight / firstClientHeight_;
-    for (const ControlPlace& place : ButtonPlaces) {
-        Place(controls_.Find(place.controlId), ScaleRect(place.rect, scaleX, scaleY));
+    for (const ButtonSpec& button : ButtonTable) {
+        Place(controls_.Find(button.controlId), ScaleRect(button.place, scaleX, scaleY));
     }
-    for (const ControlPlace& place : OtherPlaces) {
-        Place(controls_.Find(place.controlId), ScaleRect(place.rect, scaleX, scaleY));
+    for (const ControlSpec& control : OtherControls) {
+        Place(controls_.Find(control.controlId), ScaleRect(control.place, scaleX, scaleY));
     }
     ApplyFonts(FontScale(clientWidth, clientHeight, firstClientWidth_, firstClientHeight_));
     RecordWindowSize();

@@ -13,24 +13,33 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-std::vector<ControlPlace> AllPlaces() {
-    std::vector<ControlPlace> places(ButtonPlaces.begin(), ButtonPlaces.end());
-    places.insert(places.end(), OtherPlaces.begin(), OtherPlaces.end());
+struct Place {
+    int controlId;
+    Rect rect;
+};
+
+std::vector<Place> AllPlaces() {
+    std::vector<Place> places;
+    for (const ButtonSpec& button : ButtonTable) {
+        places.push_back({button.controlId, button.place});
+    }
+    for (const ControlSpec& control : OtherControls) {
+        places.push_back({control.controlId, control.place});
+    }
     return places;
 }
 
-TEST(ControlLayout, every_button_of_the_table_has_one_place) {
+TEST(ControlLayout, every_control_has_one_place) {
     std::set<int> ids;
-    for (const ControlPlace& place : ButtonPlaces) {
+    for (const Place& place : AllPlaces()) {
         EXPECT_TRUE(ids.insert(place.controlId).second) << place.controlId;
+        EXPECT_EQ(PlaceOf(place.controlId), place.rect) << place.controlId;
     }
-    for (const ButtonSpec& entry : ButtonTable) {
-        EXPECT_TRUE(ids.count(entry.controlId)) << entry.controlId;
-    }
+    EXPECT_EQ(ids.size(), kButtonCount + kOtherControlCount);
 }
 
 TEST(ControlLayout, controls_lie_inside_the_window_and_never_overlap) {
-    const std::vector<ControlPlace> places = AllPlaces();
+    const std::vector<Place> places = AllPlaces();
     for (size_t i = 0; i < places.size(); ++i) {
         const Rect& r = places[i].rect;
         EXPECT_GT(r.width(), 0) << places[i].controlId;

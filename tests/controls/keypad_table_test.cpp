@@ -1,8 +1,7 @@
-#include "controls/keypad_table.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "controls/button_table.h"
 
@@ -10,30 +9,41 @@ namespace corvala {
 namespace {
 
 Text TokenOf(int controlId) {
-    const KeypadKey* key = FindKeypadKey(controlId);
-    return key == nullptr ? Text(u"<none>") : Text(key->token);
+    const ButtonSpec* button = FindKeypadKey(controlId);
+    return button == nullptr ? Text(u"<none>") : Text(button->key->token);
+}
+
+std::vector<const ButtonSpec*> Keys() {
+    std::vector<const ButtonSpec*> keys;
+    for (const ButtonSpec& button : ButtonTable) {
+        if (button.key) {
+            keys.push_back(&button);
+        }
+    }
+    return keys;
 }
 
 TEST(KeypadTable, every_key_is_the_coloured_button_it_names) {
     std::set<int> ids;
-    for (const KeypadKey& key : KeypadTable) {
-        EXPECT_TRUE(ids.insert(key.controlId).second) << key.controlId;
-        ASSERT_GE(key.buttonNumber, 1);
-        ASSERT_LE(key.buttonNumber, static_cast<int>(kButtonCount));
-        EXPECT_EQ(ButtonNumberOfId(key.controlId), key.buttonNumber) << key.controlId;
+    for (const ButtonSpec* key : Keys()) {
+        EXPECT_TRUE(ids.insert(key->controlId).second) << key->controlId;
+        ASSERT_GE(key->number, 1);
+        ASSERT_LE(key->number, static_cast<int>(kButtonCount));
+        EXPECT_EQ(ButtonNumberOfId(key->controlId), key->number) << key->controlId;
+        EXPECT_EQ(FindKeypadKey(key->controlId), key) << key->controlId;
     }
+    EXPECT_EQ(ids.size(), 55u);
 }
 
 TEST(KeypadTable, shares_the_button_captions_except_times_and_change_sign) {
-    for (const KeypadKey& key : KeypadTable) {
-        const ButtonSpec& button = ButtonTable[static_cast<size_t>(key.buttonNumber - 1)];
-        if (key.controlId == 1032 || key.controlId == 1045) {
+    for (const ButtonSpec* button : Keys()) {
+        if (button->controlId == 1032 || button->controlId == 1045) {
             continue;
         }
-        EXPECT_EQ(key.caption, button.caption) << key.controlId;
+        EXPECT_EQ(button->key->caption, button->caption) << button->controlId;
     }
-    EXPECT_EQ(Text(FindKeypadKey(1032)->caption), u"x");
-    EXPECT_EQ(Text(FindKeypadKey(1045)->caption), u"+-");
+    EXPECT_EQ(Text(FindKeypadKey(1032)->key->caption), u"x");
+    EXPECT_EQ(Text(FindKeypadKey(1045)->key->caption), u"+-");
 }
 
 TEST(KeypadTable, leaves_enter_to_its_own_message) {
@@ -42,17 +52,17 @@ TEST(KeypadTable, leaves_enter_to_its_own_message) {
 }
 
 TEST(KeypadTable, quotes_log_names_and_keeps_the_single_apostrophe_of_bmi) {
-    for (const KeypadKey& key : KeypadTable) {
-        if (key.controlId == 1041) {
+    for (const ButtonSpec* button : Keys()) {
+        if (button->controlId == 1041) {
             continue;
         }
-        EXPECT_TRUE(key.logName.starts_with(u"'") && key.logName.ends_with(u"'") && key.logName.size() > 2)
-            << key.controlId;
+        const TextView logName = button->key->logName;
+        EXPECT_TRUE(logName.starts_with(u"'") && logName.ends_with(u"'") && logName.size() > 2) << button->controlId;
     }
-    EXPECT_EQ(Text(FindKeypadKey(1041)->logName), u"BMI'");
-    EXPECT_EQ(Text(FindKeypadKey(1032)->logName), u"'*'");
-    EXPECT_EQ(Text(FindKeypadKey(1078)->logName), u"'2's complement'");
-    EXPECT_EQ(Text(FindKeypadKey(1059)->logName), u"'Euler e'");
+    EXPECT_EQ(Text(FindKeypadKey(1041)->key->logName), u"BMI'");
+    EXPECT_EQ(Text(FindKeypadKey(1032)->key->logName), u"'*'");
+    EXPECT_EQ(Text(FindKeypadKey(1078)->key->logName), u"'2's complement'");
+    EXPECT_EQ(Text(FindKeypadKey(1059)->key->logName), u"'Euler e'");
 }
 
 TEST(KeypadTable, sends_the_listed_tokens) {
@@ -70,9 +80,9 @@ TEST(KeypadTable, sends_the_listed_tokens) {
 }
 
 TEST(KeypadTable, places_the_two_minus_keys_on_their_own_buttons) {
-    EXPECT_EQ(FindKeypadKey(1074)->buttonNumber, 1);
-    EXPECT_EQ(FindKeypadKey(1031)->buttonNumber, 21);
-    EXPECT_EQ(FindKeypadKey(1020)->buttonNumber, 56);
+    EXPECT_EQ(FindKeypadKey(1074)->number, 1);
+    EXPECT_EQ(FindKeypadKey(1031)->number, 21);
+    EXPECT_EQ(FindKeypadKey(1020)->number, 56);
 }
 
 }  // namespace

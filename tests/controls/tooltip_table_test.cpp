@@ -11,11 +11,11 @@
 namespace corvala {
 namespace {
 
-const TooltipRow& Row(size_t number) { return TooltipTable[number - 1]; }
+const TooltipRow& Row(size_t number) { return TooltipTable()[number - 1]; }
 
 TEST(TooltipTable, gives_each_control_at_most_one_row) {
     std::set<int> ids;
-    for (const TooltipRow& row : TooltipTable) {
+    for (const TooltipRow& row : TooltipTable()) {
         EXPECT_TRUE(ids.insert(row.controlId).second) << row.controlId;
     }
     EXPECT_EQ(ids.size(), kTooltipRowCount);
@@ -83,7 +83,7 @@ TEST(TooltipTable, keeps_the_texts_as_written) {
 TEST(TooltipTable, covers_the_register_buttons_and_every_command_button) {
     for (const ButtonSpec& button : ButtonTable) {
         if (button.number >= 57) {
-            const bool hasRow = std::any_of(TooltipTable.begin(), TooltipTable.end(),
+            const bool hasRow = std::any_of(TooltipTable().begin(), TooltipTable().end(),
                                             [&](const TooltipRow& row) { return row.controlId == button.controlId; });
             EXPECT_TRUE(hasRow) << button.controlId;
         }
