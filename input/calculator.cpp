@@ -32,6 +32,7 @@ Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
       engineServices_(registers_, conditions_, log_, catalogue_, display_, platform.clock),
       engine_(engineServices_),
       random_(options.randomSeed),
+      randomPool_(random_),
       messageBoxes_(platform.surface),
       clipboard_(platform.clipboard, log_, catalogue_),
       reset_(engine_, conditions_, state_, log_, appearance_, field_),
@@ -42,7 +43,7 @@ Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
       editing_(field_, resultField_, state_, conditions_, log_, catalogue_, clipboard_, reset_, platform.surface),
       displayCommands_(display_, state_, resultField_, log_, catalogue_, appearance_),
       logCommands_(log_, catalogue_, platform.lb1, platform.lb2, clipboard_, field_, resultField_, reset_, appearance_,
-                   random_, registers_, record_),
+                   randomPool_, registers_, record_),
       registerCommands_(tokens_, registers_, state_, display_, field_, resultField_, log_, catalogue_, appearance_),
       files_(folders_, platform.desktop, platform.clock, log_, catalogue_, field_, resultField_, record_),
       windowSize_(platform.surface, log_, catalogue_),
@@ -59,7 +60,7 @@ Calculator::~Calculator() { platform_.inputField.SetListener(nullptr); }
 
 void Calculator::Start() {
     appearance_.SetLedColour(appearance_.ledColour());
-    appearance_.AssignRandomColours(random_);
+    appearance_.AssignRandomColours(randomPool_.Generator());
     appearance_.BuildTooltips(LanguageOf(languageName_));
     ApplyLanguage();
     appearance_.RestoreButtonColours();
@@ -173,10 +174,23 @@ void Calculator::Tick() {
     const std::uint64_t tick = ticks_.Advance();
     record_.Tick(tick);
     keypad_.RunDeferredActions(tick);
-    randomPool_.RefreshOne(random_);
+    randomPool_.RefreshOne();
     if (tick == 1) {
-        randomPool_.FillAll(random_);
+        randomPool_.FillAll();
     }
+}
+
+// While nothing waits for a tick, a tick only counts and refreshes one pool byte; the refreshes are
+// drawn when the pool or the generator is next used.
+void Calculator::IdleTicks(std::uint64_t count) {
+    if (ticks_.value() == 0 || TickPending()) {
+        for (std::uint64_t i = 0; i < count; ++i) {
+            Tick();
+        }
+        return;
+    }
+    ticks_.Skip(count);
+    randomPool_.OweRefreshes(count);
 }
 
 bool Calculator::TickPending() const {
