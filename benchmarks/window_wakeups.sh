@@ -53,7 +53,9 @@ settle=12
 xdotool mousemove 1910 10 windowactivate --sync "$window"
 sleep "$settle"
 measure "focused, idle"
-xdotool windowactivate --sync "$other"
+xdotool windowactivate "$other" 2>/dev/null
+for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$other" ] && break; sleep 0.1; done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$other" ] || echo "the other window did not get the focus" >&2
 sleep "$settle"
 measure "unfocused, idle"
 geometry=$(xdotool getwindowgeometry --shell "$window")
