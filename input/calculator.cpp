@@ -180,14 +180,11 @@ void Calculator::Tick() {
     }
 }
 
-// While nothing waits for a tick, a tick only counts and refreshes one pool byte; the refreshes are
+// Once nothing waits for a tick, a tick only counts and refreshes one pool byte; those refreshes are
 // drawn when the pool or the generator is next used.
 void Calculator::IdleTicks(std::uint64_t count) {
-    if (ticks_.value() == 0 || TickPending()) {
-        for (std::uint64_t i = 0; i < count; ++i) {
-            Tick();
-        }
-        return;
+    for (; count > 0 && (ticks_.value() == 0 || TickPending()); --count) {
+        Tick();
     }
     ticks_.Skip(count);
     randomPool_.OweRefreshes(count);

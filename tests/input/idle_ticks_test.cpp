@@ -103,5 +103,22 @@ TEST_F(CalculatorTest, idle_ticks_still_run_a_deferred_bracket_on_its_tick) {
     EXPECT_FALSE(calculator_.TickPending());
 }
 
+// A bracket click leaves a tick pending: a long run of ticks handed over at once runs the bracket on its
+// tick and only counts the rest, with the pool in step.
+TEST(IdleTicks, a_pending_bracket_within_a_long_run_acts_on_its_tick_and_the_pool_stays_in_step) {
+    Driven oneByOne;
+    Driven atOnce;
+    for (Driven* calculator : {&oneByOne, &atOnce}) {
+        calculator->Pass(1, false);
+        calculator->Act(kCloseBracket);
+    }
+    oneByOne.Pass(5000, false);
+    atOnce.Pass(5000, true);
+    oneByOne.Act(-kRandom64Bits);
+    atOnce.Act(-kRandom64Bits);
+    EXPECT_EQ(atOnce.Seen(), oneByOne.Seen());
+    EXPECT_EQ(atOnce.Seen()[0].substr(0, 2), u") ");
+}
+
 }  // namespace
 }  // namespace corvala::testing
