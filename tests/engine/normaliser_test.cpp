@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NormaliseCase{"name_typed_with_a_blank_inside_is_not_spaced", u"3 s in + 1", u"3sin + 1"},
                     NormaliseCase{"named_operator_gets_blanks_on_both_sides", u"2pow3mod2", u"2 pow 3 mod 2"},
                     NormaliseCase{"empty_formula", u"", u""}),
-    [](const testing::TestParamInfo<NormaliseCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NormaliseCase>& row) { return std::string(row.param.name); });
 
 TEST(Normaliser, first_built_in_test_formula_becomes_the_documented_form) {
     const Text typed =
