@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "controls/button_table.h"
+#include "controls/control_ids.h"
 #include "engine/text.h"
-#include "results/button_table.h"
-#include "results/control_ids.h"
-#include "results/keypad_table.h"
 
 namespace corvala::cli {
 

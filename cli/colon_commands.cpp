@@ -6,8 +6,8 @@
 
 #include "cli/button_words.h"
 #include "cli/terminal_output.h"
-#include "results/control_ids.h"
-#include "results/tooltip_table.h"
+#include "controls/control_ids.h"
+#include "controls/tooltip_table.h"
 
 namespace corvala::cli {
 
@@ -111,7 +111,7 @@ const ButtonWord* FindButton(std::string_view word, std::string_view argument) {
 }
 
 TextView TooltipOf(int controlId, Language language) {
-    for (const TooltipRow& row : TooltipTable) {
+    for (const TooltipRow& row : TooltipTable()) {
         if (row.controlId == controlId) {
             return TooltipText(row, language);
         }

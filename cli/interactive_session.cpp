@@ -12,8 +12,8 @@
 #include "cli/plain_line_input.h"
 #include "cli/session.h"
 #include "cli/terminal_output.h"
+#include "controls/control_ids.h"
 #include "corvala_config.h"
-#include "results/control_ids.h"
 
 namespace corvala::cli {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/session.h"
+#include "controls/control_ids.h"
 #include "fuzz/scratch_folder.h"
-#include "results/control_ids.h"
 #include "results/exports.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "input/appearance.h"
 
-#include "results/button_table.h"
-#include "results/tooltip_table.h"
+#include "controls/button_table.h"
+#include "controls/tooltip_table.h"
 
 namespace corvala {
 
@@ -52,8 +52,8 @@ void Appearance::BuildTooltips(Language language) {
     ++buildCount_;
     if (buildCount_ == 1) {
         tooltips_.clear();
-        tooltips_.reserve(TooltipTable.size());
-        for (const TooltipRow& row : TooltipTable) {
+        tooltips_.reserve(kTooltipRowCount);
+        for (const TooltipRow& row : TooltipTable()) {
             tooltips_.push_back({row.controlId, row.english, row.german, std::nullopt});
         }
     }

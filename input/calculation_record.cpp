@@ -1,6 +1,6 @@
 #include "input/calculation_record.h"
 
-#include "results/control_ids.h"
+#include "controls/control_ids.h"
 
 namespace corvala {
 

@@ -1,8 +1,7 @@
 #include "input/calculator.h"
 
-#include "results/control_ids.h"
+#include "controls/control_ids.h"
 #include "results/file_failure.h"
-#include "results/keypad_table.h"
 #include "results/selection_items.h"
 #include "results/text_file.h"
 
@@ -33,6 +32,7 @@ Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
       engineServices_(registers_, conditions_, log_, catalogue_, display_, platform.clock),
       engine_(engineServices_),
       random_(options.randomSeed),
+      randomPool_(random_),
       messageBoxes_(platform.surface),
       clipboard_(platform.clipboard, log_, catalogue_),
       reset_(engine_, conditions_, state_, log_, appearance_, field_),
@@ -43,7 +43,7 @@ Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
       editing_(field_, resultField_, state_, conditions_, log_, catalogue_, clipboard_, reset_, platform.surface),
       displayCommands_(display_, state_, resultField_, log_, catalogue_, appearance_),
       logCommands_(log_, catalogue_, platform.lb1, platform.lb2, clipboard_, field_, resultField_, reset_, appearance_,
-                   random_, registers_, record_),
+                   randomPool_, registers_, record_),
       registerCommands_(tokens_, registers_, state_, display_, field_, resultField_, log_, catalogue_, appearance_),
       files_(folders_, platform.desktop, platform.clock, log_, catalogue_, field_, resultField_, record_),
       windowSize_(platform.surface, log_, catalogue_),
@@ -60,7 +60,7 @@ Calculator::~Calculator() { platform_.inputField.SetListener(nullptr); }
 
 void Calculator::Start() {
     appearance_.SetLedColour(appearance_.ledColour());
-    appearance_.AssignRandomColours(random_);
+    appearance_.AssignRandomColours(randomPool_.Generator());
     appearance_.BuildTooltips(LanguageOf(languageName_));
     ApplyLanguage();
     appearance_.RestoreButtonColours();
@@ -145,7 +145,7 @@ void Calculator::Click(int id) {
         registerCommands_.Save(id - kFirstSave + 1);
     } else if (id >= kFirstManualRecall && id < kFirstManualRecall + Registers::kCount) {
         registerCommands_.Recall(RegisterBank::Manual, id - kFirstManualRecall + 1);
-    } else if (const KeypadKey* key = FindKeypadKey(id)) {
+    } else if (const ButtonSpec* key = FindKeypadKey(id)) {
         keypad_.Press(*key);
     }
 }
@@ -174,10 +174,20 @@ void Calculator::Tick() {
     const std::uint64_t tick = ticks_.Advance();
     record_.Tick(tick);
     keypad_.RunDeferredActions(tick);
-    randomPool_.RefreshOne(random_);
+    randomPool_.RefreshOne();
     if (tick == 1) {
-        randomPool_.FillAll(random_);
+        randomPool_.FillAll();
     }
+}
+
+// Once nothing waits for a tick, a tick only counts and refreshes one pool byte; those refreshes are
+// drawn when the pool or the generator is next used.
+void Calculator::IdleTicks(std::uint64_t count) {
+    for (; count > 0 && (ticks_.value() == 0 || TickPending()); --count) {
+        Tick();
+    }
+    ticks_.Skip(count);
+    randomPool_.OweRefreshes(count);
 }
 
 bool Calculator::TickPending() const {

@@ -69,6 +69,9 @@ public:
     // The user chose the item at that position of a selection list (1060, 1061, 1062, 1071).
     void Choose(int listControlId, int position);
     void Tick();
+    // Ticks that passed while the window's timer slept: the same as that many calls of Tick, handled at
+    // once.
+    void IdleTicks(std::uint64_t count);
     // Whether a tick-driven action is waiting: a deferred bracket, an open record window, the
     // start-up error box. A window may stop its timer while this is false and it is inactive.
     bool TickPending() const;

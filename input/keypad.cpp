@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "controls/button_table.h"
+#include "controls/control_ids.h"
 #include "engine/c_number.h"
 #include "engine/normaliser.h"
-#include "results/button_table.h"
-#include "results/control_ids.h"
 
 namespace corvala {
 
@@ -15,10 +15,10 @@ constexpr std::uint64_t kBracketDelayTicks = 10;
 
 }  // namespace
 
-void Keypad::Press(const KeypadKey& key) {
-    log_.AppendClickNotice(key.logName);
-    appearance_.ClickAppearance(key.buttonNumber);
-    tokens_.ProcessButtonToken(Text(key.token));
+void Keypad::Press(const ButtonSpec& button) {
+    log_.AppendClickNotice(button.key->logName);
+    appearance_.ClickAppearance(button.number);
+    tokens_.ProcessButtonToken(Text(button.key->token));
 }
 
 void Keypad::Enter() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "controls/button_table.h"
 #include "input/appearance.h"
 #include "input/calculation_record.h"
 #include "input/condition_reporter.h"
@@ -10,7 +11,6 @@
 #include "input/interactive_state.h"
 #include "input/tick_count.h"
 #include "input/token_processor.h"
-#include "results/keypad_table.h"
 
 namespace corvala {
 
@@ -41,7 +41,8 @@ public:
           record_(record),
           ticks_(ticks) {}
 
-    void Press(const KeypadKey& key);
+    // A button of the keypad, one with a key.
+    void Press(const ButtonSpec& button);
     void Enter();
     void Equals();
     // Brackets act ten ticks after a click; a double click in between turns the action into wrapping.

@@ -35,7 +35,7 @@ void LogCommands::ClearAll() {
     log_.lb2.Clear();
     log_.lb1.Clear();
     log_.AppendClickNotice(u"'Clear All'");
-    appearance_.AssignRandomColours(random_);
+    appearance_.AssignRandomColours(randomPool_.Generator());
     registers_.Reset();
     appearance_.ResetTooltips();
     appearance_.BuildTooltips(catalogue_.language());

@@ -5,7 +5,7 @@
 #include "input/calculation_reset.h"
 #include "input/clipboard_copy.h"
 #include "input/field_access.h"
-#include "input/random_source.h"
+#include "input/random_pool.h"
 #include "input/result_field.h"
 #include "platform/list_box.h"
 #include "results/catalogue.h"
@@ -19,7 +19,7 @@ class LogCommands {
 public:
     LogCommands(MessageLog& log, const Catalogue& catalogue, const ListBox& lb1View, const ListBox& lb2View,
                 ClipboardCopy& clipboard, FieldAccess& field, ResultField& resultField, CalculationReset& reset,
-                Appearance& appearance, RandomSource& random, Registers& registers, CalculationRecord& record)
+                Appearance& appearance, RandomPool& randomPool, Registers& registers, CalculationRecord& record)
         : log_(log),
           catalogue_(catalogue),
           lb1View_(lb1View),
@@ -29,7 +29,7 @@ public:
           resultField_(resultField),
           reset_(reset),
           appearance_(appearance),
-          random_(random),
+          randomPool_(randomPool),
           registers_(registers),
           record_(record) {}
 
@@ -51,7 +51,7 @@ private:
     ResultField& resultField_;
     CalculationReset& reset_;
     Appearance& appearance_;
-    RandomSource& random_;
+    RandomPool& randomPool_;
     Registers& registers_;
     CalculationRecord& record_;
 };

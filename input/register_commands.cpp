@@ -1,8 +1,8 @@
 #include "input/register_commands.h"
 
+#include "controls/button_table.h"
+#include "controls/control_ids.h"
 #include "engine/c_number.h"
-#include "results/button_table.h"
-#include "results/control_ids.h"
 
 namespace corvala {
 

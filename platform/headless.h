@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "controls/control_ids.h"
 #include "platform/platform.h"
-#include "results/control_ids.h"
 
 // The platform without a window: the terminal mode runs on it, and so do the behaviour tests. It keeps
 // the semantics the calculator relies on (a program write notifies with the caret at 0, a list box

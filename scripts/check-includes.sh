@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Fails when a file includes a header of a folder above its own: engine <- results <- platform <- input
-# <- cli and shell. Nothing outside shell/ and the window tests includes a Qt header.
+# Fails when a file includes a header of a folder above its own: engine <- results <- controls <- platform
+# <- input <- cli, window_logic <- shell. Nothing outside shell/, the window tests and the window benchmarks
+# includes a Qt header.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A allowed=(
     [engine]="engine"
     [results]="engine results"
-    [platform]="engine results platform"
-    [input]="engine results platform input"
-    [cli]="engine results platform input cli"
-    [shell]="engine results platform input shell"
+    [controls]="engine results controls"
+    [platform]="engine results controls platform"
+    [input]="engine results controls platform input"
+    [cli]="engine results controls platform input cli"
+    [window_logic]="engine results controls platform input window_logic"
+    [shell]="engine results controls platform input window_logic shell"
 )
 
 status=0
@@ -27,6 +30,6 @@ done
 while IFS= read -r hit; do
     echo "Qt outside the window: $hit" >&2
     status=1
-done < <(grep -rHE '^#include <Q' engine results platform input cli benchmarks tests --include='*.h' --include='*.cpp' |
-         grep -v '^tests/shell/' || true)
+done < <(grep -rHE '^#include <Q' engine results controls platform input cli window_logic benchmarks tests --include='*.h' --include='*.cpp' |
+         grep -v -e '^tests/shell/' -e '^benchmarks/window_' || true)
 exit $status

@@ -13,6 +13,10 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
     xdg-utils
     # The automation server's tests run the bus daemon privately (dbus-run-session).
     dbus-daemon
+    # A start without a session bus must not autolaunch one: the test needs the launcher that would
+    # (dbus-launch) and reads the display's root window (x11-utils); the whole-run window benchmarks
+    # also need a window manager and xdotool.
+    dbus-x11 x11-utils openbox xdotool
     # Qt's own German texts; the icon's sizes drawn from its SVG source at build time.
     qt6-translations-l10n qt6-svg-dev
     # The Debian package (dependencies computed from the programs), and what checks the installed

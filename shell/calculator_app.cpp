@@ -1,5 +1,7 @@
 #include "shell/calculator_app.h"
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QDBusConnection>
 #include <QPixmap>
@@ -8,20 +10,30 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "corvala_config.h"
 #include "shell/calculator_class_factory.h"
 #include "shell/calculator_dlg.h"
 #include "shell/font_families.h"
-#include "shell/installed_manuals.h"
 #include "shell/qt_text.h"
 #include "shell/termination_signals.h"
+#include "window_logic/installed_manuals.h"
+#include "window_logic/session_bus_address.h"
 
 namespace corvala {
 
 // Under X11 Qt would load the desktop's OpenGL stack at every start, although no control draws
 // with it: that doubled the time to the first picture and the memory. A user's own choice stays.
-void CCalculatorApp::PrepareEnvironment() { setenv("QT_XCB_GL_INTEGRATION", "none", 0); }
+// Without a session bus, the accessibility bridge would launch one of its own and wait for it.
+void CCalculatorApp::PrepareEnvironment() {
+    setenv("QT_XCB_GL_INTEGRATION", "none", 0);
+    if (const std::optional<std::string> address = SessionBusAddressWithoutAutolaunch(
+            std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"), getuid())) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1);
+    }
+}
 
 CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Corvala"));

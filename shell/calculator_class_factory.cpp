@@ -5,8 +5,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
-#include "shell/automation_names.h"
 #include "shell/qt_text.h"
+#include "window_logic/automation_names.h"
 
 namespace corvala {
 

@@ -10,7 +10,8 @@
 
 #include "corvala_config.h"
 
-#include "results/button_table.h"
+#include "controls/button_table.h"
+#include "shell/caret_blink.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
 #include "shell/keyboard_filter.h"
@@ -53,7 +54,8 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
       lb2_(*controls_.lb2),
       platform_{inputField_, resultField_, lb1_, lb2_, surface_, clipboard_, desktop_, clock_},
       calculator_(platform_, OptionsFor(baseFolder, installedHelpFolder)),
-      timer_(this, [this] { return Tick(); }) {
+      timer_(
+          this, [this] { return Tick(); }, [this](std::uint64_t ticks) { calculator_.IdleTicks(ticks); }) {
     setObjectName(QStringLiteral("calculator_dialog"));
     setWindowTitle(QStringLiteral("Corvala v") + ToQString(kVersion) + QStringLiteral(" (a)"));
     setWindowIcon(ApplicationIcon());
@@ -65,6 +67,7 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
     scaler_.LayOutAtStart();
     ConnectControls();
     keyboard_ = new KeyboardFilter(*this, calculator_, [this] { timer_.Wake(); });
+    new CaretBlink(*this);
     settings_ = calculator_.ReadSettingsFile();
     controls_.selectionLists[1].widget->view()->setMinimumWidth(kCommandsDropDownWidth);
 }
@@ -80,14 +83,14 @@ void CCalculatorDlg::ConnectControls() {
     }
     for (const IdentifiedControl<QCheckBox>& box : controls_.checkBoxes) {
         connect(box.widget, &QCheckBox::clicked, this, [this, id = box.controlId] {
-            calculator_.Click(id);
             timer_.Wake();
+            calculator_.Click(id);
         });
     }
     for (const IdentifiedControl<QComboBox>& list : controls_.selectionLists) {
         connect(list.widget, &QComboBox::activated, this, [this, id = list.controlId](int index) {
-            calculator_.Choose(id, index);
             timer_.Wake();
+            calculator_.Choose(id, index);
         });
     }
 }
@@ -160,12 +163,12 @@ void CCalculatorDlg::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CCalculatorDlg::ButtonClicked(int controlId, Click click) {
+    timer_.Wake();
     if (click == Click::Double) {
         calculator_.DoubleClick(controlId);
     } else {
         calculator_.Click(controlId);
     }
-    timer_.Wake();
 }
 
 bool CCalculatorDlg::Tick() {

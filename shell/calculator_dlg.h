@@ -10,12 +10,12 @@
 #include "shell/dialog_controls.h"
 #include "shell/dialog_surface.h"
 #include "shell/font_families.h"
-#include "shell/hover_tracker.h"
-#include "shell/led_activity.h"
 #include "shell/periodic_timer.h"
 #include "shell/widget_input_field.h"
 #include "shell/widget_list_box.h"
 #include "shell/window_scaler.h"
+#include "window_logic/hover_tracker.h"
+#include "window_logic/led_activity.h"
 
 namespace corvala {
 

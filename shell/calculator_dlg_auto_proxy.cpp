@@ -3,8 +3,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
-#include "shell/automation_names.h"
 #include "shell/qt_text.h"
+#include "window_logic/automation_names.h"
 
 namespace corvala {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "shell/opener_process.h"
 #include "shell/qt_text.h"
+#include "window_logic/opener_process.h"
 
 namespace corvala {
 

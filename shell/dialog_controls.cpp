@@ -7,8 +7,8 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 
-#include "results/button_table.h"
-#include "results/control_ids.h"
+#include "controls/button_table.h"
+#include "controls/control_ids.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
 #include "shell/qt_text.h"

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
-#include "results/control_ids.h"
+#include "controls/control_ids.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
 #include "shell/dialog_controls.h"

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <array>
 
-#include "shell/scaled_fonts.h"
+#include "window_logic/scaled_fonts.h"
 
 namespace corvala {
 

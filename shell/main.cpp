@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "shell/calculator_app.h"
-#include "shell/registration_run.h"
-#include "shell/user_data_folder.h"
+#include "window_logic/registration_run.h"
+#include "window_logic/user_data_folder.h"
 
 int main(int argc, char** argv) {
     const corvala::WindowOptions options = corvala::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));

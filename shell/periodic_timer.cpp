@@ -6,8 +6,8 @@
 
 namespace corvala {
 
-PeriodicTimer::PeriodicTimer(QObject* parent, std::function<bool()> tick)
-    : QObject(parent), timer_(this), tick_(std::move(tick)) {
+PeriodicTimer::PeriodicTimer(QObject* parent, std::function<bool()> tick, std::function<void(std::uint64_t)> idleTicks)
+    : QObject(parent), timer_(this), tick_(std::move(tick)), idleTicks_(std::move(idleTicks)) {
     connect(&timer_, &QTimer::timeout, this, &PeriodicTimer::Tick);
 }
 
@@ -19,6 +19,10 @@ void PeriodicTimer::Start() {
 
 void PeriodicTimer::Wake() {
     if (started_ && !timer_.isActive()) {
+        const auto slept = static_cast<std::uint64_t>(asleepSince_.elapsed() / timer_.interval());
+        if (slept > 0) {
+            idleTicks_(slept);
+        }
         timer_.start();
     }
 }
@@ -26,6 +30,7 @@ void PeriodicTimer::Wake() {
 void PeriodicTimer::Tick() {
     if (tick_()) {
         timer_.stop();
+        asleepSince_.start();
     }
 }
 

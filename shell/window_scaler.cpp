@@ -7,14 +7,14 @@
 #include <QListView>
 #include <QScreen>
 
-#include "results/button_table.h"
+#include "controls/button_table.h"
+#include "controls/control_layout.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
-#include "shell/control_layout.h"
 #include "shell/dialog_controls.h"
 #include "shell/font_families.h"
-#include "shell/proportional_layout.h"
-#include "shell/start_placement.h"
+#include "window_logic/proportional_layout.h"
+#include "window_logic/start_placement.h"
 
 namespace corvala {
 
@@ -101,11 +101,11 @@ void WindowScaler::LayOutControls(int clientWidth, int clientHeight) {
     ++layoutCount_;
     const double scaleX = clientWidth / firstClientWidth_;
     const double scaleY = clientHeight / firstClientHeight_;
-    for (const ControlPlace& place : ButtonPlaces) {
-        Place(controls_.Find(place.controlId), ScaleRect(place.rect, scaleX, scaleY));
+    for (const ButtonSpec& button : ButtonTable) {
+        Place(controls_.Find(button.controlId), ScaleRect(button.place, scaleX, scaleY));
     }
-    for (const ControlPlace& place : OtherPlaces) {
-        Place(controls_.Find(place.controlId), ScaleRect(place.rect, scaleX, scaleY));
+    for (const ControlSpec& control : OtherControls) {
+        Place(controls_.Find(control.controlId), ScaleRect(control.place, scaleX, scaleY));
     }
     ApplyFonts(FontScale(clientWidth, clientHeight, firstClientWidth_, firstClientHeight_));
     RecordWindowSize();

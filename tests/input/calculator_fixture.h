@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/control_ids.h"
 #include "input/calculator.h"
 #include "platform/headless.h"
-#include "results/control_ids.h"
 
 namespace corvala::testing {
 

@@ -21,12 +21,12 @@
 #include <set>
 #include <string>
 
+#include "controls/control_layout.h"
 #include "corvala_config.h"
 #include "shell/colour_button.h"
-#include "shell/control_layout.h"
-#include "shell/proportional_layout.h"
 #include "shell/termination_signals.h"
 #include "window_fixture.h"
+#include "window_logic/proportional_layout.h"
 
 namespace corvala::testing {
 namespace {
