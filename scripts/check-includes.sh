@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a folder above its own: engine <- results <- platform <- input
-# <- cli and shell. Nothing outside shell/ and the window tests includes a Qt header.
+# <- cli and shell. Nothing outside shell/, the window tests and the window benchmark includes a Qt header.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,5 +28,5 @@ while IFS= read -r hit; do
     echo "Qt outside the window: $hit" >&2
     status=1
 done < <(grep -rHE '^#include <Q' engine results platform input cli benchmarks tests --include='*.h' --include='*.cpp' |
-         grep -v '^tests/shell/' || true)
+         grep -v -e '^tests/shell/' -e '^benchmarks/window_benchmark.cpp:' || true)
 exit $status
