@@ -11,6 +11,7 @@
 #include "results/control_ids.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
+#include "shell/focused_wheel_only.h"
 #include "shell/qt_text.h"
 
 namespace corvala {
@@ -99,6 +100,7 @@ DialogControls::DialogControls(QWidget& dialog) {
         auto* list = new QComboBox(&dialog);
         list->setObjectName(QLatin1String(kSelectionLists[i].objectName));
         list->setAccessibleName(QLatin1String(kSelectionLists[i].accessibleName));
+        FocusedWheelOnly::Guard(*list);
         selectionLists[i] = {kSelectionLists[i].controlId, list};
         Register(kSelectionLists[i].controlId, list);
     }
