@@ -13,6 +13,7 @@
 #include "results/button_table.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
+#include "shell/destroyed_window_watch.h"
 #include "shell/keyboard_filter.h"
 #include "shell/qt_text.h"
 
@@ -64,6 +65,7 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
     scaler_.Attach([this](WindowSize size) { calculator_.LogWindowSize(size); });
     scaler_.LayOutAtStart();
     ConnectControls();
+    connect(new DestroyedWindowWatch(*this), &DestroyedWindowWatch::windowDestroyed, this, &QWidget::close);
     keyboard_ = new KeyboardFilter(*this, calculator_, [this] { timer_.Wake(); });
     settings_ = calculator_.ReadSettingsFile();
     controls_.selectionLists[1].widget->view()->setMinimumWidth(kCommandsDropDownWidth);
