@@ -29,11 +29,12 @@ public:
 
     // What a user does at the keyboard: the character replaces the selection, the caret follows it.
     void TypeCharacter(char16_t c);
-    // A paste over the whole field in one edit, caret at the end; cut to what the field holds.
+    // A paste over the whole field in one edit, caret at the end.
     void Paste(const Text& text);
 
 private:
     void Notify();
+    void Refuse();
 
     Text text_;
     int selectionStart_ = 0;

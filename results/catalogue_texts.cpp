@@ -180,6 +180,9 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     {u" (the path does not exist).", u" (der Pfad existiert nicht)."},
     // 56, reason: any other failure; the opener's exit status and ")." follow
     {u" (xdg-open ended with status ", u" (xdg-open endete mit Status "},
+    // 57, a typed or pasted text refused as a whole
+    {u"The text was not inserted: the input field takes at most 30000 characters.",
+     u"Der Text wurde nicht eingefügt: das Eingabefeld nimmt höchstens 30000 Zeichen auf."},
 }};
 
 const std::array<BilingualText, kConditionMessageCount> ConditionMessages{{

@@ -57,6 +57,8 @@ enum class Message : int {
     NoApplication = 54,
     PathMissing = 55,
     OpenerStatus = 56,
+    // A typed or pasted text that would make the input field longer than a user may make it.
+    InputTooLong = 57,
 };
 
 }  // namespace corvala
