@@ -74,6 +74,8 @@ public:
     void ShowMessageBox(const Text& text) override { messageBoxes_.push_back(text); }
     void RestoreOriginalWindowSize() override { windowScale_ = 1.0; }
     void ScaleWindow(double factor) override { windowScale_ = factor; }
+    // Without a screen no size is too large.
+    bool WindowFits(double) const override { return true; }
     // Nobody drags a border without a window.
     std::optional<WindowSize> UserResizedWindowSize() const override { return std::nullopt; }
     void SetInputFontStep(int) override {}

@@ -183,6 +183,9 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     // 57, a typed or pasted text refused as a whole
     {u"The text was not inserted: the input field takes at most 30000 characters.",
      u"Der Text wurde nicht eingefügt: das Eingabefeld nimmt höchstens 30000 Zeichen auf."},
+    // 58, "size+" refused at the largest size that fits the screen
+    {u"The maximum dialog size for this screen was already achieved.",
+     u"Die maximale Dialoggröße für diesen Bildschirm wurde bereits erreicht."},
 }};
 
 const std::array<BilingualText, kConditionMessageCount> ConditionMessages{{

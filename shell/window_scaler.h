@@ -38,6 +38,9 @@ public:
     void Moved();
     // The window at that factor of its first size.
     void ScaleWindow(double factor);
+    // Whether the window at that factor of its first size, frame included, fits the available area of
+    // its screen.
+    bool WindowFits(double factor) const;
     void RestoreOriginalSize();
     // The size, when the user resized the window since the program last sized it.
     std::optional<WindowSize> UserResizedWindowSize() const;
@@ -53,6 +56,8 @@ private:
     void LayOutControls(int clientWidth, int clientHeight);
     void ApplyFonts(double scale);
     void RecordWindowSize();
+    // The screen's available area less the window's frame, as far as the frame is known yet.
+    WindowSize LargestWindowSize() const;
 
     QWidget& window_;
     DialogControls& controls_;
