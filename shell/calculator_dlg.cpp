@@ -67,7 +67,7 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
     ConnectControls();
     connect(new DestroyedWindowWatch(*this), &DestroyedWindowWatch::windowDestroyed, this, &QWidget::close);
     keyboard_ = new KeyboardFilter(*this, calculator_, [this] { timer_.Wake(); });
-    settings_ = calculator_.ReadSettingsFile();
+    scaler_.PlaceAtStart(calculator_.ReadSettingsFile());
     controls_.selectionLists[1].widget->view()->setMinimumWidth(kCommandsDropDownWidth);
 }
 
@@ -102,7 +102,7 @@ void CCalculatorDlg::showEvent(QShowEvent* event) {
 }
 
 void CCalculatorDlg::FirstShow() {
-    const std::optional<Message> notice = scaler_.FirstShow(settings_);
+    const std::optional<Message> notice = scaler_.FirstShow();
     calculator_.Start();
     calculator_.PurgeOutdatedExports();
     if (notice) {

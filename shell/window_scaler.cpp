@@ -40,21 +40,22 @@ void WindowScaler::LayOutAtStart() {
     layoutCount_ = 0;
 }
 
-std::optional<Message> WindowScaler::FirstShow(const UserSettings& settings) {
-    winRect_ = QRect(window_.pos(), window_.size());
-    firstClientWidth_ = window_.width();
-    firstClientHeight_ = window_.height();
+void WindowScaler::PlaceAtStart(const UserSettings& settings) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const StartPlacement placement = CheckStartPlacement(settings.savedPos, settings.savedSize, screen.width(),
                                                          screen.height(), LargestWindowSize());
     winPos_ = placement.winPos;
     winSizeLast_ = placement.winSizeLast;
-    if (window_.pos() != QPoint(winPos_.x, winPos_.y)) {
-        window_.move(winPos_.x, winPos_.y);
-    }
+    startNotice_ = placement.notice;
+    window_.move(winPos_.x, winPos_.y);
+}
+
+std::optional<Message> WindowScaler::FirstShow() {
     winRect_ = QRect(window_.pos(), window_.size());
+    firstClientWidth_ = window_.width();
+    firstClientHeight_ = window_.height();
     firstShowDone_ = true;
-    return placement.notice;
+    return startNotice_;
 }
 
 void WindowScaler::ApplySavedSize() {

@@ -28,9 +28,13 @@ public:
 
     // Before the first show: every control at its 100 % place, default fonts, the 100 % size.
     void LayOutAtStart();
-    // The first show: records the reference rectangle and applies the checked start position.
-    // Returns the notice for LB1, when one is due.
-    std::optional<Message> FirstShow(const UserSettings& settings);
+    // Before the first show: the checked start position. Given before the window exists, it places
+    // the frame's top-left corner, which is what the close saves; moved after the first show, the
+    // window would put its client area there and come back lower with every start.
+    void PlaceAtStart(const UserSettings& settings);
+    // The first show: records the reference rectangle. Returns the start placement's notice for LB1,
+    // when one is due.
+    std::optional<Message> FirstShow();
     // The first tick: the saved size, when it differs from the first size.
     void ApplySavedSize();
 
@@ -72,6 +76,7 @@ private:
     int layoutCount_ = 0;
     WindowPoint winPos_;
     WindowSize winSizeLast_ = kOriginalWindowSize;
+    std::optional<Message> startNotice_;
 };
 
 }  // namespace corvala

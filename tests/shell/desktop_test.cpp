@@ -108,6 +108,8 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+std::ostream& operator<<(std::ostream& out, const Point& point) { return out << point.x << "," << point.y; }
+
 // The number after "label" in a tool's output, or nothing.
 std::optional<int> NumberAfter(const std::string& text, const std::string& label) {
     const size_t at = text.find(label);
@@ -195,6 +197,29 @@ protected:
     fs::path root_;
     fs::path work_;
 };
+
+// The frame's top-left corner is saved and restored, as the platform's window rectangle is: closing
+// and starting again leaves the window where the user left it, however large the frame.
+TEST_F(DesktopTest, a_restarted_window_comes_back_exactly_where_its_frame_was) {
+    WriteSettings("Language = English\r\nPrecision = 3\r\nStartPosition = 200,150\r\nStartSize = 918,579\r\n");
+    Point expected{200, 150};
+    for (int run = 1; run <= 3; ++run) {
+        Process window = StartWindow();
+        const std::string id = FramedWindowOf(window);
+        ASSERT_FALSE(id.empty()) << "run " << run;
+        EXPECT_EQ(FrameTopLeft(id), expected) << "run " << run;
+        if (run == 1) {
+            // Moved as the window manager moves it: the frame goes where it is asked to.
+            expected = {300, 200};
+            Output("xdotool windowmove " + id + " 300 200");
+            EXPECT_EQ(FrameTopLeft(id), expected);
+        }
+        window.Signal(SIGTERM);
+        ASSERT_TRUE(window.WaitForEnd()) << "run " << run;
+        EXPECT_NE(Settings().find("StartPosition = 300,200\r\n"), std::string::npos) << "run " << run << "\n"
+                                                                                     << Settings();
+    }
+}
 
 // xdotool windowclose destroys the window without the close request of the close box.
 TEST_F(DesktopTest, a_destroyed_window_ends_the_program_as_the_close_box_does) {
