@@ -149,6 +149,9 @@ protected:
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
             setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (root_ / "no-bus").string()).c_str(), 1);
+            // Under the sanitizers, what the display's libraries keep until the exit would make the exit
+            // status, which the tests read, a leak report; a caller's own choice stays.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
             SilenceOutput();
         });
     }
