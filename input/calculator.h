@@ -110,6 +110,7 @@ public:
 
 private:
     void InputFieldChanged() override { formula_.InputFieldChanged(); }
+    void InputFieldRefused() override { log_.AppendToLB1(catalogue_.General(Message::InputTooLong)); }
     // Fills the live tables, captions and selection lists for the language.
     void ApplyLanguage();
     void ToggleLanguage();

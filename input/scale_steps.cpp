@@ -32,7 +32,8 @@ int RederiveScaleStep(WindowSize window) {
     return found == kScaleTable.end() ? kDefaultScaleStep : static_cast<int>(found - kScaleTable.begin());
 }
 
-SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue) {
+SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue,
+                      const FitsScreen& fitsScreen) {
     const bool larger = direction == Step::Up;
     const int limit = larger ? kLastStep : 0;
     const auto atLimit = [&](int s) { return larger ? s >= limit : s <= limit; };
@@ -47,6 +48,9 @@ SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resize
         if (atLimit(change.step)) {
             change.step = limit;
             message = catalogue.General(larger ? Message::MaximumDialogSize : Message::MinimumDialogSize);
+        } else if (larger && fitsScreen && !fitsScreen(ScaleFactor(change.step + 1))) {
+            change.resize = false;
+            message = catalogue.General(Message::ScreenSizeReached);
         } else {
             change.step += larger ? 1 : -1;
             message =

@@ -2,6 +2,7 @@
 
 #include "input/step.h"
 
+#include <functional>
 #include <optional>
 
 #include "engine/text.h"
@@ -29,10 +30,17 @@ struct SizeChange {
     int step = kDefaultScaleStep;
     // The click notice and the new size or the limit reached, for LB1.
     Text logLine;
+    // False when the window keeps the size it has: the next step would not fit the screen.
+    bool resize = true;
 };
 
+// Whether the window at a factor of its first size fits the screen; empty where there is no screen.
+using FitsScreen = std::function<bool(double factor)>;
+
 // "size-" (larger false) or "size+". resizedByUser holds the window's size when it was resized by
-// other means since the program last sized it; the step is then first re-derived from it.
-SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue);
+// other means since the program last sized it; the step is then first re-derived from it. A "size+"
+// to a step that would not fit the screen keeps the step and the size.
+SizeChange ChangeSize(Step direction, int step, std::optional<WindowSize> resizedByUser, const Catalogue& catalogue,
+                      const FitsScreen& fitsScreen = {});
 
 }  // namespace corvala

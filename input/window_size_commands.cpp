@@ -5,10 +5,13 @@
 namespace corvala {
 
 void WindowSizeCommands::ChangeSize(Step step) {
-    const SizeChange change = corvala::ChangeSize(step, scaleStep_, surface_.UserResizedWindowSize(), catalogue_);
+    const SizeChange change = corvala::ChangeSize(step, scaleStep_, surface_.UserResizedWindowSize(), catalogue_,
+                                                  [this](double factor) { return surface_.WindowFits(factor); });
     scaleStep_ = change.step;
     log_.AppendToLB1(change.logLine);
-    surface_.ScaleWindow(ScaleFactor(scaleStep_));
+    if (change.resize) {
+        surface_.ScaleWindow(ScaleFactor(scaleStep_));
+    }
 }
 
 void WindowSizeCommands::RestoreOriginalSize() {

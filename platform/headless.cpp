@@ -20,6 +20,7 @@ void HeadlessInputField::SetSelection(int start, int end) {
 
 void HeadlessInputField::TypeCharacter(char16_t c) {
     if (static_cast<int>(text_.size()) - (selectionEnd_ - selectionStart_) >= kMaxUserLength) {
+        Refuse();
         return;
     }
     text_.replace(static_cast<size_t>(selectionStart_), static_cast<size_t>(selectionEnd_ - selectionStart_), 1, c);
@@ -29,7 +30,11 @@ void HeadlessInputField::TypeCharacter(char16_t c) {
 }
 
 void HeadlessInputField::Paste(const Text& text) {
-    text_ = text.substr(0, kMaxUserLength);
+    if (text.size() > static_cast<size_t>(kMaxUserLength)) {
+        Refuse();
+        return;
+    }
+    text_ = text;
     selectionStart_ = static_cast<int>(text_.size());
     selectionEnd_ = selectionStart_;
     Notify();
@@ -38,6 +43,12 @@ void HeadlessInputField::Paste(const Text& text) {
 void HeadlessInputField::Notify() {
     if (listener_ != nullptr) {
         listener_->InputFieldChanged();
+    }
+}
+
+void HeadlessInputField::Refuse() {
+    if (listener_ != nullptr) {
+        listener_->InputFieldRefused();
     }
 }
 

@@ -29,11 +29,12 @@ public:
 
     // What a user does at the keyboard: the character replaces the selection, the caret follows it.
     void TypeCharacter(char16_t c);
-    // A paste over the whole field in one edit, caret at the end; cut to what the field holds.
+    // A paste over the whole field in one edit, caret at the end.
     void Paste(const Text& text);
 
 private:
     void Notify();
+    void Refuse();
 
     Text text_;
     int selectionStart_ = 0;
@@ -73,6 +74,8 @@ public:
     void ShowMessageBox(const Text& text) override { messageBoxes_.push_back(text); }
     void RestoreOriginalWindowSize() override { windowScale_ = 1.0; }
     void ScaleWindow(double factor) override { windowScale_ = factor; }
+    // Without a screen no size is too large.
+    bool WindowFits(double) const override { return true; }
     // Nobody drags a border without a window.
     std::optional<WindowSize> UserResizedWindowSize() const override { return std::nullopt; }
     void SetInputFontStep(int) override {}

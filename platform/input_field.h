@@ -10,10 +10,12 @@ public:
     // What a user can type or paste into the field; program writes are not limited.
     static constexpr int kMaxUserLength = 30000;
 
-    // Told after every change of the field's text, also after a program write (SetText).
+    // Told after every change of the field's text, also after a program write (SetText), and of every
+    // typed or pasted text that the field refused as a whole because it would exceed kMaxUserLength.
     class Listener {
     public:
         virtual void InputFieldChanged() = 0;
+        virtual void InputFieldRefused() = 0;
 
     protected:
         ~Listener() = default;

@@ -37,6 +37,9 @@ public:
     virtual void RestoreOriginalWindowSize() = 0;
     // The window at that factor of its first size ("size-" and "size+").
     virtual void ScaleWindow(double factor) = 0;
+    // Whether the window at that factor of its first size, frame included, fits the screen's available
+    // area.
+    virtual bool WindowFits(double factor) const = 0;
     // The window's size when the user resized it since the program last sized it; nothing otherwise.
     virtual std::optional<WindowSize> UserResizedWindowSize() const = 0;
 };

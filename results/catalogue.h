@@ -12,7 +12,7 @@
 // current language that all code reads when it writes a message.
 namespace corvala {
 
-inline constexpr size_t kGeneralMessageCount = 57;
+inline constexpr size_t kGeneralMessageCount = 59;
 inline constexpr size_t kConditionMessageCount = 15;
 inline constexpr size_t kCaptionTextCount = 6;
 // Where the failure texts of the manuals (general messages 26 and 27) name the manual's path.

@@ -180,6 +180,12 @@ const std::array<BilingualText, kGeneralMessageCount> GeneralMessages{{
     {u" (the path does not exist).", u" (der Pfad existiert nicht)."},
     // 56, reason: any other failure; the opener's exit status and ")." follow
     {u" (xdg-open ended with status ", u" (xdg-open endete mit Status "},
+    // 57, a typed or pasted text refused as a whole
+    {u"The text was not inserted: the input field takes at most 30000 characters.",
+     u"Der Text wurde nicht eingefügt: das Eingabefeld nimmt höchstens 30000 Zeichen auf."},
+    // 58, "size+" refused at the largest size that fits the screen
+    {u"The maximum dialog size for this screen was already achieved.",
+     u"Die maximale Dialoggröße für diesen Bildschirm wurde bereits erreicht."},
 }};
 
 const std::array<BilingualText, kConditionMessageCount> ConditionMessages{{

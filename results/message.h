@@ -57,6 +57,10 @@ enum class Message : int {
     NoApplication = 54,
     PathMissing = 55,
     OpenerStatus = 56,
+    // A typed or pasted text that would make the input field longer than a user may make it.
+    InputTooLong = 57,
+    // "size+" refused: the next size would not fit the screen.
+    ScreenSizeReached = 58,
 };
 
 }  // namespace corvala

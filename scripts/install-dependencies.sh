@@ -7,8 +7,11 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
     # terminal and BSD libraries it needs), and the whole-run timer and peak-memory meter of the terminal
     # benchmarks.
     libedit-dev hyperfine time
-    # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it.
-    qt6-base-dev fonts-noto-core xvfb xauth
+    # The window: Qt 6 Widgets, the fonts it asks for, and a virtual display for pictures of it;
+    # the X protocol's headers, for the notice that a window manager destroyed the window.
+    qt6-base-dev libxcb1-dev fonts-noto-core xvfb xauth
+    # The window's tests under a real window manager, driven and read as a user's desktop shows it.
+    openbox xdotool x11-utils
     # Files and folders open through the desktop's opener, xdg-open.
     xdg-utils
     # The automation server's tests run the bus daemon privately (dbus-run-session).

@@ -14,6 +14,7 @@
 #include "shell/caret_blink.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
+#include "shell/destroyed_window_watch.h"
 #include "shell/keyboard_filter.h"
 #include "shell/qt_text.h"
 
@@ -66,9 +67,10 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
     scaler_.Attach([this](WindowSize size) { calculator_.LogWindowSize(size); });
     scaler_.LayOutAtStart();
     ConnectControls();
+    connect(new DestroyedWindowWatch(*this), &DestroyedWindowWatch::windowDestroyed, this, &QWidget::close);
     keyboard_ = new KeyboardFilter(*this, calculator_, [this] { timer_.Wake(); });
     new CaretBlink(*this);
-    settings_ = calculator_.ReadSettingsFile();
+    scaler_.PlaceAtStart(calculator_.ReadSettingsFile());
     controls_.selectionLists[1].widget->view()->setMinimumWidth(kCommandsDropDownWidth);
 }
 
@@ -103,7 +105,7 @@ void CCalculatorDlg::showEvent(QShowEvent* event) {
 }
 
 void CCalculatorDlg::FirstShow() {
-    const std::optional<Message> notice = scaler_.FirstShow(settings_);
+    const std::optional<Message> notice = scaler_.FirstShow();
     calculator_.Start();
     calculator_.PurgeOutdatedExports();
     if (notice) {

@@ -73,7 +73,6 @@ private:
     SystemClock clock_;
     Platform platform_;
     Calculator calculator_;
-    UserSettings settings_;
     KeyboardFilter* keyboard_ = nullptr;
     PeriodicTimer timer_;
     LedActivity led_;

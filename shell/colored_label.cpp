@@ -9,10 +9,16 @@ CColoredLabel::CColoredLabel(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// Painted with the next frame rather than at once: an immediate repaint also paints every other
+// control waiting for its paint, such as an input field that has just taken a formula of 60,000
+// characters, in the middle of the command that changed the colour.
 void CColoredLabel::SetBackground(const QColor& colour) {
+    if (colour == background_ && !useSystemBackground_) {
+        return;
+    }
     background_ = colour;
     useSystemBackground_ = false;
-    repaint();
+    update();
 }
 
 void CColoredLabel::paintEvent(QPaintEvent*) {

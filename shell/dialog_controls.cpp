@@ -11,6 +11,8 @@
 #include "controls/control_ids.h"
 #include "shell/colored_label.h"
 #include "shell/colour_button.h"
+#include "shell/fitted_check_box_style.h"
+#include "shell/focused_wheel_only.h"
 #include "shell/qt_text.h"
 
 namespace corvala {
@@ -99,11 +101,15 @@ DialogControls::DialogControls(QWidget& dialog) {
         auto* list = new QComboBox(&dialog);
         list->setObjectName(QLatin1String(kSelectionLists[i].objectName));
         list->setAccessibleName(QLatin1String(kSelectionLists[i].accessibleName));
+        FocusedWheelOnly::Guard(*list);
         selectionLists[i] = {kSelectionLists[i].controlId, list};
         Register(kSelectionLists[i].controlId, list);
     }
+    auto* fittedIndicators = new FittedCheckBoxStyle;
+    fittedIndicators->setParent(&dialog);
     for (size_t i = 0; i < kCheckBoxes.size(); ++i) {
         auto* box = new QCheckBox(i < 2 ? QStringLiteral("Stop Entries") : QStringLiteral("Top Layer"), &dialog);
+        box->setStyle(fittedIndicators);
         box->setObjectName(QLatin1String(kCheckBoxes[i].objectName));
         box->setAccessibleName(QLatin1String(kCheckBoxes[i].accessibleName));
         checkBoxes[i] = {kCheckBoxes[i].controlId, box};

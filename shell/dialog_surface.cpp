@@ -80,6 +80,8 @@ void DialogSurface::RestoreOriginalWindowSize() { scaler_.RestoreOriginalSize();
 
 void DialogSurface::ScaleWindow(double factor) { scaler_.ScaleWindow(factor); }
 
+bool DialogSurface::WindowFits(double factor) const { return scaler_.WindowFits(factor); }
+
 std::optional<WindowSize> DialogSurface::UserResizedWindowSize() const { return scaler_.UserResizedWindowSize(); }
 
 }  // namespace corvala

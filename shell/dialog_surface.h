@@ -26,6 +26,7 @@ public:
     void SetInputFontStep(int step) override;
     void RestoreOriginalWindowSize() override;
     void ScaleWindow(double factor) override;
+    bool WindowFits(double factor) const override;
     std::optional<WindowSize> UserResizedWindowSize() const override;
 
 private:

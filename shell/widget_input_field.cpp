@@ -1,13 +1,37 @@
 #include "shell/widget_input_field.h"
 
 #include <QLineEdit>
+#include <QValidator>
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <utility>
 
 #include "shell/qt_text.h"
 
 namespace corvala {
 
+namespace {
+
+// QLineEdit undoes a user's edit that its validator finds invalid, and validates but never undoes a
+// program write.
+class LengthValidator final : public QValidator {
+public:
+    LengthValidator(QObject* parent, std::function<bool(qsizetype)> allows)
+        : QValidator(parent), allows_(std::move(allows)) {}
+
+    State validate(QString& text, int&) const override { return allows_(text.size()) ? Acceptable : Invalid; }
+
+private:
+    std::function<bool(qsizetype)> allows_;
+};
+
+}  // namespace
+
 WidgetInputField::WidgetInputField(QLineEdit& edit) : edit_(edit) {
+    // QLineEdit cuts every text, the program's own writes included, at 32,767 characters by default.
+    edit_.setMaxLength(std::numeric_limits<int>::max());
+    edit_.setValidator(new LengthValidator(this, [this](qsizetype length) { return AllowsLength(length); }));
     connect(&edit_, &QLineEdit::textChanged, this, &WidgetInputField::TextChanged);
 }
 
@@ -49,7 +73,19 @@ void WidgetInputField::SetSelection(int start, int end) {
 
 void WidgetInputField::Focus() { edit_.setFocus(Qt::OtherFocusReason); }
 
+// A text longer than a user may enter can only come from the program; the user may still shorten it.
+bool WidgetInputField::AllowsLength(qsizetype length) {
+    if (programWrite_ || length <= kMaxUserLength || length <= acceptedLength_) {
+        return true;
+    }
+    if (listener_ != nullptr) {
+        listener_->InputFieldRefused();
+    }
+    return false;
+}
+
 void WidgetInputField::TextChanged() {
+    acceptedLength_ = edit_.text().size();
     if (!programWrite_ && listener_ != nullptr) {
         listener_->InputFieldChanged();
     }

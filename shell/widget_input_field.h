@@ -10,7 +10,8 @@ namespace corvala {
 
 // The input field 1016 for the calculator. The listener hears every change; a program write reaches it
 // while the caret still stands at 0, as on the original platform, so the change handler follows only
-// the user's typing at the end of the text.
+// the user's typing at the end of the text. A program write is never cut; an edit of the user's that
+// would make the text longer than kMaxUserLength is undone as a whole and reported.
 class WidgetInputField final : public QObject, public InputField {
     Q_OBJECT
 public:
@@ -26,11 +27,15 @@ public:
 
 private:
     void TextChanged();
+    // Asked by the field's validator about every edit, before the edit takes effect.
+    bool AllowsLength(qsizetype length);
 
     QLineEdit& edit_;
     Listener* listener_ = nullptr;
     // Set while the program writes; QLineEdit's signals cannot tell such a write from typing.
     bool programWrite_ = false;
+    // The length of the text before the edit under validation.
+    qsizetype acceptedLength_ = 0;
 };
 
 }  // namespace corvala

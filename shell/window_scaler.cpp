@@ -34,26 +34,28 @@ WindowScaler::WindowScaler(QWidget& window, DialogControls& controls, const Font
 void WindowScaler::Attach(std::function<void(WindowSize)> sizeRecorded) { sizeRecorded_ = std::move(sizeRecorded); }
 
 void WindowScaler::LayOutAtStart() {
+    window_.setMinimumSize(kSmallestWindowSize.width, kSmallestWindowSize.height);
     window_.resize(kOriginalWindowSize.width, kOriginalWindowSize.height);
     LayOutControls(kOriginalWindowSize.width, kOriginalWindowSize.height);
     layoutCount_ = 0;
 }
 
-std::optional<Message> WindowScaler::FirstShow(const UserSettings& settings) {
+void WindowScaler::PlaceAtStart(const UserSettings& settings) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const StartPlacement placement = CheckStartPlacement(settings.savedPos, settings.savedSize, screen.width(),
+                                                         screen.height(), LargestWindowSize());
+    winPos_ = placement.winPos;
+    winSizeLast_ = placement.winSizeLast;
+    startNotice_ = placement.notice;
+    window_.move(winPos_.x, winPos_.y);
+}
+
+std::optional<Message> WindowScaler::FirstShow() {
     winRect_ = QRect(window_.pos(), window_.size());
     firstClientWidth_ = window_.width();
     firstClientHeight_ = window_.height();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const StartPlacement placement =
-        CheckStartPlacement(settings.savedPos, settings.savedSize, screen.width(), screen.height());
-    winPos_ = placement.winPos;
-    winSizeLast_ = placement.winSizeLast;
-    if (window_.pos() != QPoint(winPos_.x, winPos_.y)) {
-        window_.move(winPos_.x, winPos_.y);
-    }
-    winRect_ = QRect(window_.pos(), window_.size());
     firstShowDone_ = true;
-    return placement.notice;
+    return startNotice_;
 }
 
 void WindowScaler::ApplySavedSize() {
@@ -76,6 +78,18 @@ void WindowScaler::Moved() {
 }
 
 void WindowScaler::ScaleWindow(double factor) { ApplyWindowLayout(factor, factor); }
+
+bool WindowScaler::WindowFits(double factor) const {
+    const WindowSize largest = LargestWindowSize();
+    return static_cast<int>(winRect_.width() * factor) <= largest.width &&
+           static_cast<int>(winRect_.height() * factor) <= largest.height;
+}
+
+WindowSize WindowScaler::LargestWindowSize() const {
+    const QRect available = window_.screen()->availableGeometry();
+    const QSize frame = window_.frameGeometry().size() - window_.size();
+    return {available.width() - frame.width(), available.height() - frame.height()};
+}
 
 void WindowScaler::RestoreOriginalSize() {
     ApplyWindowLayout(1.0, 1.0);

@@ -28,9 +28,13 @@ public:
 
     // Before the first show: every control at its 100 % place, default fonts, the 100 % size.
     void LayOutAtStart();
-    // The first show: records the reference rectangle and applies the checked start position.
-    // Returns the notice for LB1, when one is due.
-    std::optional<Message> FirstShow(const UserSettings& settings);
+    // Before the first show: the checked start position. Given before the window exists, it places
+    // the frame's top-left corner, which is what the close saves; moved after the first show, the
+    // window would put its client area there and come back lower with every start.
+    void PlaceAtStart(const UserSettings& settings);
+    // The first show: records the reference rectangle. Returns the start placement's notice for LB1,
+    // when one is due.
+    std::optional<Message> FirstShow();
     // The first tick: the saved size, when it differs from the first size.
     void ApplySavedSize();
 
@@ -38,6 +42,9 @@ public:
     void Moved();
     // The window at that factor of its first size.
     void ScaleWindow(double factor);
+    // Whether the window at that factor of its first size, frame included, fits the available area of
+    // its screen.
+    bool WindowFits(double factor) const;
     void RestoreOriginalSize();
     // The size, when the user resized the window since the program last sized it.
     std::optional<WindowSize> UserResizedWindowSize() const;
@@ -53,6 +60,8 @@ private:
     void LayOutControls(int clientWidth, int clientHeight);
     void ApplyFonts(double scale);
     void RecordWindowSize();
+    // The screen's available area less the window's frame, as far as the frame is known yet.
+    WindowSize LargestWindowSize() const;
 
     QWidget& window_;
     DialogControls& controls_;
@@ -67,6 +76,7 @@ private:
     int layoutCount_ = 0;
     WindowPoint winPos_;
     WindowSize winSizeLast_ = kOriginalWindowSize;
+    std::optional<Message> startNotice_;
 };
 
 }  // namespace corvala

@@ -15,8 +15,11 @@ struct StartPlacement {
 };
 
 // The saved position and size must keep at least half of the window on the screen, and the window no
-// larger than the screen and no smaller than its 50 % step (a smaller one may never be seen, and the
-// close would save it again); otherwise the window starts at the top left in its original size.
-StartPlacement CheckStartPlacement(WindowPoint savedPos, WindowSize savedSize, int screenWidth, int screenHeight);
+// larger than the largest size "size+" grows it to and no smaller than its 50 % step (a smaller one may
+// never be seen, and the close would save it again); otherwise the window starts at the top left in
+// its original size. largestSize is the screen's available area less the window's frame; without it,
+// the screen's size.
+StartPlacement CheckStartPlacement(WindowPoint savedPos, WindowSize savedSize, int screenWidth, int screenHeight,
+                                   std::optional<WindowSize> largestSize = std::nullopt);
 
 }  // namespace corvala

@@ -49,6 +49,23 @@ TEST(ScaleSteps, after_a_border_drag_the_step_is_rederived_before_it_moves) {
               u"The 'size-' button was clicked. The minimum dialog size of 50 % was already achieved.");
 }
 
+// The screen takes the window up to 180 % here: the step to 190 % keeps step and size and says so,
+// also when it was re-derived from a window the user resized.
+TEST(ScaleSteps, size_plus_keeps_the_size_when_the_next_step_would_not_fit_the_screen) {
+    const Catalogue catalogue;
+    const FitsScreen upTo180 = [](double factor) { return factor <= 1.8; };
+    const SizeChange refused = ChangeSize(Step::Up, 13, std::nullopt, catalogue, upTo180);
+    EXPECT_EQ(refused.step, 13);
+    EXPECT_FALSE(refused.resize);
+    EXPECT_EQ(refused.logLine,
+              u"The 'size+' button was clicked. The maximum dialog size for this screen was already achieved.");
+    EXPECT_TRUE(ChangeSize(Step::Up, 12, std::nullopt, catalogue, upTo180).resize);
+    const SizeChange dragged = ChangeSize(Step::Up, 5, WindowSize{1652, 1042}, catalogue, upTo180);
+    EXPECT_EQ(dragged.step, 13);
+    EXPECT_FALSE(dragged.resize);
+    EXPECT_TRUE(ChangeSize(Step::Down, 13, std::nullopt, catalogue, upTo180).resize);
+}
+
 TEST(ScaleSteps, the_messages_follow_the_language) {
     const Catalogue catalogue(Language::German);
     EXPECT_EQ(ChangeSize(Step::Down, 5, std::nullopt, catalogue).logLine,

@@ -30,6 +30,15 @@ TEST(StartPlacement, a_size_larger_than_the_screen_is_corrected_with_the_size_no
               u"Die gespeicherte Fenstergröße der Anwendung ist nicht plausibel und wird korrigiert.");
 }
 
+// What "size+" may reach is accepted at the next start, and nothing beyond it: on a 1920 x 1080 screen
+// with a 40-pixel panel and a frame of 2 x 23 pixels the largest window is 1918 x 1017.
+TEST(StartPlacement, the_size_check_agrees_with_the_largest_size_size_plus_reaches) {
+    const WindowSize largest{1918, 1017};
+    EXPECT_EQ(CheckStartPlacement({0, 0}, {1652, 1017}, 1920, 1080, largest).notice, std::nullopt);
+    EXPECT_EQ(CheckStartPlacement({0, 0}, {1652, 1018}, 1920, 1080, largest).notice, Message::ImplausibleSize);
+    EXPECT_EQ(CheckStartPlacement({0, 0}, {1919, 600}, 1920, 1080, largest).notice, Message::ImplausibleSize);
+}
+
 // A saved size below the 50 % step gives a window that may never be seen, and the close would save it
 // again: each of these starts in the original size with the size notice.
 TEST(StartPlacement, a_size_below_the_smallest_step_is_corrected_with_the_size_notice) {
