@@ -18,7 +18,7 @@ constexpr int kHistorySize = 500;
 
 const char* Prompt(EditLine*) { return "> "; }
 
-// The handler only has to interrupt the editor's read; without SA_RESTART the read returns EINTR.
+// While a formula is computed Ctrl-C arrives as a signal, which leaves the session running.
 void IgnoreInterrupt(int) {}
 
 }  // namespace
@@ -28,7 +28,21 @@ struct LineEditor::State {
     History* history = nullptr;
     HistEvent event{};
     struct sigaction previousInterrupt {};
+    bool interrupted = false;
 };
+
+namespace {
+
+// While the editor reads, Ctrl-C is an ordinary key bound here: a signal could fall between two of the
+// editor's reads and be lost, the key cannot.
+unsigned char AbandonLine(EditLine* editor, int) {
+    LineEditor::State* state = nullptr;
+    el_get(editor, EL_CLIENTDATA, &state);
+    state->interrupted = true;
+    return CC_EOF;
+}
+
+}  // namespace
 
 LineEditor::LineEditor() : state_(std::make_unique<State>()) {
     // The editor reads and shows characters in the terminal's encoding; numbers stay in the "C" locale.
@@ -45,6 +59,10 @@ LineEditor::LineEditor() : state_(std::make_unique<State>()) {
     el_set(state_->editor, EL_EDITOR, "emacs");
     el_set(state_->editor, EL_PROMPT, Prompt);
     el_set(state_->editor, EL_HIST, history, state_->history);
+    el_set(state_->editor, EL_CLIENTDATA, state_.get());
+    el_set(state_->editor, EL_SETTY, "-d", "-isig", nullptr);
+    el_set(state_->editor, EL_ADDFN, "corvala-abandon-line", "Abandon the line", AbandonLine);
+    el_set(state_->editor, EL_BIND, "^C", "corvala-abandon-line", nullptr);
     // The user's ~/.editrc may bind keys differently.
     el_source(state_->editor, nullptr);
 }
@@ -61,9 +79,10 @@ LineInput::Status LineEditor::Read(std::string& line, const std::string& start) 
         el_push(state_->editor, start.c_str());
     }
     int count = 0;
+    state_->interrupted = false;
     const char* text = el_gets(state_->editor, &count);
     if (text == nullptr) {
-        if (count < 0 && errno == EINTR) {
+        if (state_->interrupted || (count < 0 && errno == EINTR)) {
             std::fputs("^C\n", stdout);
             return Status::Interrupted;
         }

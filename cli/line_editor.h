@@ -17,8 +17,9 @@ public:
 
     Status Read(std::string& line, const std::string& start) override;
 
-private:
     struct State;
+
+private:
     std::unique_ptr<State> state_;
 };
 

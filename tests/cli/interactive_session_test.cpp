@@ -32,10 +32,12 @@ protected:
                 "LC_MESSAGES",     "LANG"};
     }
 
-    // Types the line and Return; true when the answer follows on the next screen line.
+    // Types the line and Return; true when the answer follows on the next screen line and the next
+    // prompt is shown. Keys typed before the prompt would reach the terminal while it still reads whole
+    // lines, where Ctrl-C and Ctrl-D mean something else than to the line editor.
     static bool Answers(TerminalProcess& terminal, const std::string& line, const std::string& answer) {
         terminal.Type(line + "\r");
-        return terminal.WaitFor(line + "\r\n" + answer + "\r\n");
+        return terminal.WaitFor(line + "\r\n" + answer + "\r\n") && terminal.WaitFor("> ");
     }
 
     fs::path home_;
@@ -62,7 +64,7 @@ TEST_F(InteractiveSession, one_calculator_keeps_registers_precision_base_and_lan
     // An error does not stay: the next formula starts as after "clear".
     EXPECT_TRUE(Answers(terminal, "3 + 4", "7"));
     terminal.Type(":quit\r");
-    EXPECT_EQ(terminal.ExitStatus(), 0);
+    EXPECT_EQ(terminal.ExitStatus(), 0) << terminal.screen();
 }
 
 TEST_F(InteractiveSession, the_result_goes_back_into_the_line_to_edit_and_the_log_shows_the_last_calculation) {
@@ -73,12 +75,13 @@ TEST_F(InteractiveSession, the_result_goes_back_into_the_line_to_edit_and_the_lo
     ASSERT_TRUE(terminal.WaitFor("The '<==' button was clicked. \r\n> 8.000000"));
     terminal.Type(" * 2\r");
     EXPECT_TRUE(terminal.WaitFor("\r\n16\r\n"));
+    ASSERT_TRUE(terminal.WaitFor("> "));
     // LB2 numbers its lines on from the first formula of the session.
     EXPECT_TRUE(
         Answers(terminal, ":log", "004:  Calculated sub-expression: 8.000000 * 2    \r\n005:  8.000000 * 2 = 16"));
     EXPECT_TRUE(Answers(terminal, ":nonsense", "corvala: unknown word ':nonsense'; :help lists the words"));
     terminal.Type(kCtrlD);
-    EXPECT_EQ(terminal.ExitStatus(), 0);
+    EXPECT_EQ(terminal.ExitStatus(), 0) << terminal.screen();
 }
 
 TEST_F(InteractiveSession, arrows_recall_earlier_lines_and_ctrl_c_abandons_the_line) {
@@ -88,14 +91,15 @@ TEST_F(InteractiveSession, arrows_recall_earlier_lines_and_ctrl_c_abandons_the_l
     EXPECT_TRUE(Answers(terminal, "2+2", "4"));
     terminal.Type(std::string(kUpArrow) + kUpArrow + "\r");
     EXPECT_TRUE(terminal.WaitFor("6*7\r\n42\r\n"));
+    ASSERT_TRUE(terminal.WaitFor("> "));
     terminal.Type("9");
     ASSERT_TRUE(terminal.WaitFor("9"));
     terminal.Type(std::string("*9") + kCtrlC);
-    EXPECT_TRUE(terminal.WaitFor("(interrupt)"));
+    EXPECT_TRUE(terminal.WaitFor("(interrupt)")) << terminal.screen();
     EXPECT_TRUE(Answers(terminal, "1+1", "2"));
     EXPECT_EQ(terminal.screen().find("81"), std::string::npos);
     terminal.Type(kCtrlD);
-    EXPECT_EQ(terminal.ExitStatus(), 0);
+    EXPECT_EQ(terminal.ExitStatus(), 0) << terminal.screen();
 }
 
 TEST_F(InteractiveSession, a_terminal_without_a_display_gets_the_session_instead_of_the_window) {
@@ -106,7 +110,7 @@ TEST_F(InteractiveSession, a_terminal_without_a_display_gets_the_session_instead
     ASSERT_TRUE(terminal.WaitFor(kPrompt));
     EXPECT_TRUE(Answers(terminal, "2 + 3 pow 2", "25"));
     terminal.Type(kCtrlD);
-    EXPECT_EQ(terminal.ExitStatus(), 0);
+    EXPECT_EQ(terminal.ExitStatus(), 0) << terminal.screen();
 }
 
 TEST(InteractiveLines, without_a_terminal_plain_lines_are_read_without_prompt) {
