@@ -61,7 +61,8 @@ LineEditor::LineEditor() : state_(std::make_unique<State>()) {
     el_set(state_->editor, EL_HIST, history, state_->history);
     el_set(state_->editor, EL_CLIENTDATA, state_.get());
     el_set(state_->editor, EL_SETTY, "-d", "-isig", nullptr);
-    el_set(state_->editor, EL_ADDFN, "corvala-abandon-line", "Abandon the line", AbandonLine);
+    // The wide form keeps the names as given; the narrow one copies them and never frees the copies.
+    el_wset(state_->editor, EL_ADDFN, L"corvala-abandon-line", L"Abandon the line", AbandonLine);
     el_set(state_->editor, EL_BIND, "^C", "corvala-abandon-line", nullptr);
     // The user's ~/.editrc may bind keys differently.
     el_source(state_->editor, nullptr);

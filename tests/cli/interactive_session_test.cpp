@@ -32,12 +32,11 @@ protected:
                 "LC_MESSAGES",     "LANG"};
     }
 
-    // Types the line and Return; true when the answer follows on the next screen line and the next
-    // prompt is shown. Keys typed before the prompt would reach the terminal while it still reads whole
-    // lines, where Ctrl-C and Ctrl-D mean something else than to the line editor.
+    // Types the line and Return; true when the answer follows on the next screen line and the line
+    // editor waits for the next line.
     static bool Answers(TerminalProcess& terminal, const std::string& line, const std::string& answer) {
         terminal.Type(line + "\r");
-        return terminal.WaitFor(line + "\r\n" + answer + "\r\n") && terminal.WaitFor("> ");
+        return terminal.WaitFor(line + "\r\n" + answer + "\r\n") && terminal.WaitForPrompt("> ");
     }
 
     fs::path home_;
@@ -45,7 +44,7 @@ protected:
 
 TEST_F(InteractiveSession, one_calculator_keeps_registers_precision_base_and_language_from_line_to_line) {
     TerminalProcess terminal(kCorvala, {"-i"}, Environment());
-    ASSERT_TRUE(terminal.WaitFor(kPrompt));
+    ASSERT_TRUE(terminal.WaitForPrompt(kPrompt));
     EXPECT_TRUE(Answers(terminal, "5+3", "8"));
     EXPECT_TRUE(Answers(terminal, ":sav 2", "The 'sav2' button was clicked.  [rcl2 = 8]"));
     EXPECT_TRUE(Answers(terminal, "rcl2 * 2", "16"));
@@ -69,13 +68,14 @@ TEST_F(InteractiveSession, one_calculator_keeps_registers_precision_base_and_lan
 
 TEST_F(InteractiveSession, the_result_goes_back_into_the_line_to_edit_and_the_log_shows_the_last_calculation) {
     TerminalProcess terminal(kCorvala, {"-i"}, Environment());
-    ASSERT_TRUE(terminal.WaitFor(kPrompt));
+    ASSERT_TRUE(terminal.WaitForPrompt(kPrompt));
     EXPECT_TRUE(Answers(terminal, "5+3", "8"));
     terminal.Type(":<==\r");
-    ASSERT_TRUE(terminal.WaitFor("The '<==' button was clicked. \r\n> 8.000000"));
+    ASSERT_TRUE(terminal.WaitFor("The '<==' button was clicked. \r\n"));
+    ASSERT_TRUE(terminal.WaitForPrompt("> 8.000000"));
     terminal.Type(" * 2\r");
     EXPECT_TRUE(terminal.WaitFor("\r\n16\r\n"));
-    ASSERT_TRUE(terminal.WaitFor("> "));
+    ASSERT_TRUE(terminal.WaitForPrompt("> "));
     // LB2 numbers its lines on from the first formula of the session.
     EXPECT_TRUE(
         Answers(terminal, ":log", "004:  Calculated sub-expression: 8.000000 * 2    \r\n005:  8.000000 * 2 = 16"));
@@ -86,12 +86,12 @@ TEST_F(InteractiveSession, the_result_goes_back_into_the_line_to_edit_and_the_lo
 
 TEST_F(InteractiveSession, arrows_recall_earlier_lines_and_ctrl_c_abandons_the_line) {
     TerminalProcess terminal(kCorvala, {"-i"}, Environment());
-    ASSERT_TRUE(terminal.WaitFor(kPrompt));
+    ASSERT_TRUE(terminal.WaitForPrompt(kPrompt));
     EXPECT_TRUE(Answers(terminal, "6*7", "42"));
     EXPECT_TRUE(Answers(terminal, "2+2", "4"));
     terminal.Type(std::string(kUpArrow) + kUpArrow + "\r");
     EXPECT_TRUE(terminal.WaitFor("6*7\r\n42\r\n"));
-    ASSERT_TRUE(terminal.WaitFor("> "));
+    ASSERT_TRUE(terminal.WaitForPrompt("> "));
     terminal.Type("9");
     ASSERT_TRUE(terminal.WaitFor("9"));
     terminal.Type(std::string("*9") + kCtrlC);
@@ -107,7 +107,7 @@ TEST_F(InteractiveSession, a_terminal_without_a_display_gets_the_session_instead
     ASSERT_TRUE(
         terminal.WaitFor("corvala: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                          "the calculator runs in the terminal"));
-    ASSERT_TRUE(terminal.WaitFor(kPrompt));
+    ASSERT_TRUE(terminal.WaitForPrompt(kPrompt));
     EXPECT_TRUE(Answers(terminal, "2 + 3 pow 2", "25"));
     terminal.Type(kCtrlD);
     EXPECT_EQ(terminal.ExitStatus(), 0) << terminal.screen();

@@ -4,6 +4,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -85,6 +86,25 @@ bool TerminalProcess::WaitFor(std::string_view text) {
             return false;
         }
     }
+}
+
+bool TerminalProcess::WaitForPrompt(std::string_view prompt) {
+    if (!WaitFor(prompt)) {
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        // A pseudo-terminal's main side reports the settings its program made on the other side.
+        termios settings{};
+        if (tcgetattr(terminal_, &settings) != 0) {
+            return false;
+        }
+        if ((settings.c_lflag & ICANON) == 0) {
+            return true;
+        }
+        ReadMore(5);
+    }
+    return false;
 }
 
 int TerminalProcess::ExitStatus() {

@@ -24,6 +24,10 @@ public:
     // Reads until the text has appeared in what the program wrote since the last wait that found its
     // text; false when it does not appear before the program ends or a generous limit passes (a hang).
     bool WaitFor(std::string_view text);
+    // Waits for the prompt and then until the line editor has the terminal: the editor shows its prompt
+    // before it switches the terminal from whole lines to single keys, and a key typed in between
+    // reaches the terminal's line discipline (which turns Ctrl-C into a signal and echoes arrows).
+    bool WaitForPrompt(std::string_view prompt);
     // Everything the program wrote so far.
     const std::string& screen() const { return screen_; }
     // The exit status once the program has ended; -1 when it does not end within the limit.
