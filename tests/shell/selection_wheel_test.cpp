@@ -27,6 +27,9 @@ TEST_F(SelectionWheelTest, the_wheel_over_an_unfocused_closed_list_chooses_nothi
         auto* list = Find<QComboBox>(name);
         ASSERT_TRUE(InputField()->hasFocus());
         const QStringList lb1 = LinesOf("list_lb1");
+        // A wheel event from the display first focuses a widget that takes the focus by wheel (this
+        // event, sent by the test, skips that step), so no list may take it that way.
+        EXPECT_NE(list->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus) << name;
         WheelDownOver(dialog(), *list);
         WheelDownOver(dialog(), *list);
         EXPECT_EQ(list->currentIndex(), 0) << name;
