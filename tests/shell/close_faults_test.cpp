@@ -15,31 +15,20 @@
 #include <string>
 #include <thread>
 
+#include "window_process_support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using corvala::testing::ReadFile;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kTrials = 200;
 constexpr int kCalibrationRuns = 3;
 constexpr auto kPatience = std::chrono::seconds(60);
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = Clock::now() + kPatience;
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return corvala::testing::WaitFor(condition, kPatience, std::chrono::milliseconds(2));
 }
 
 // The window's SIGTERM handler is in place once its start has read the settings and cleaned up after
@@ -85,20 +74,6 @@ private:
 // killed with SIGKILL at random moments of that close, over and over in the same working folder.
 class CloseFaultTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char rootTemplate[] = "/tmp/corvala-close-faults-XXXXXX";
-        ASSERT_NE(mkdtemp(rootTemplate), nullptr);
-        root_ = rootTemplate;
-        work_ = root_ / "work";
-        fs::create_directories(work_ / "_Settings");
-        fs::create_directories(root_ / "runtime");
-        fs::permissions(root_ / "runtime", fs::perms::owner_all);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
     pid_t StartWindow() const {
         const pid_t pid = fork();
         if (pid == 0) {
@@ -145,8 +120,9 @@ protected:
         return true;
     }
 
-    fs::path root_;
-    fs::path work_;
+    corvala::testing::ScratchFolders scratch_{"corvala-close-faults"};
+    const fs::path& root_ = scratch_.root();
+    const fs::path& work_ = scratch_.work();
 };
 
 TEST_F(CloseFaultTest, settings_stay_old_or_new_and_whole_and_no_temporary_file_outlives_the_next_start) {

@@ -14,7 +14,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
 #include <vector>
+#include "window_process_support.h"
 
 // corvala-window on a virtual display under a real window manager: this program starts Xvfb on a free
 // display and openbox on it, and the tests drive the window with xdotool and read it with xwininfo and
@@ -22,19 +24,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using corvala::testing::ReadFile;
 
 constexpr auto kPatience = std::chrono::seconds(20);
 
 bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = Clock::now() + kPatience;
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return corvala::testing::WaitFor(condition, kPatience, std::chrono::milliseconds(20));
 }
 
 // The standard output of a shell command.
@@ -48,13 +43,6 @@ std::string Output(const std::string& command) {
         pclose(pipe);
     }
     return text;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A program of the test's, started with execvp, killed and reaped however the test ends.
@@ -121,20 +109,6 @@ std::optional<int> NumberAfter(const std::string& text, const std::string& label
 
 class DesktopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char rootTemplate[] = "/tmp/corvala-desktop-XXXXXX";
-        ASSERT_NE(mkdtemp(rootTemplate), nullptr);
-        root_ = rootTemplate;
-        work_ = root_ / "work";
-        fs::create_directories(work_ / "_Settings");
-        fs::create_directories(root_ / "runtime");
-        fs::permissions(root_ / "runtime", fs::perms::owner_all);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
     void WriteSettings(const std::string& text) const {
         std::ofstream(work_ / "_Settings" / "Settings.txt", std::ios::binary) << text;
     }
@@ -197,8 +171,9 @@ protected:
         return current;
     }
 
-    fs::path root_;
-    fs::path work_;
+    corvala::testing::ScratchFolders scratch_{"corvala-desktop"};
+    const fs::path& root_ = scratch_.root();
+    const fs::path& work_ = scratch_.work();
 };
 
 // The frame's top-left corner is saved and restored, as the platform's window rectangle is: closing
