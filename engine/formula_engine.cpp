@@ -155,10 +155,11 @@ void FormulaEngine::EvaluateExpression(const Text& expression) {
 Text FormulaEngine::Evaluate(Text text) {
     host_.AppendToLB2(host_.GeneralMessage(EngineMessage::CalculatedSubExpression) + text + u"  " +
                       ListExpressions(text) + u" " + ListValues(text) + u" ");
+    GapText rewritten(std::move(text));
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
-        EvaluateClass(text, priorityClass);
+        EvaluateClass(rewritten, priorityClass);
     }
-    return text;
+    return std::move(rewritten).Release();
 }
 
 // The names are taken in the order of their positions when the class begins; each step then works on
@@ -166,15 +167,15 @@ Text FormulaEngine::Evaluate(Text text) {
 // floor[k] is a position before which the current text holds no occurrence of name k: it spares the
 // search from the start of a long text, and a rewrite never creates an occurrence (placeholders hold
 // no name), so it stays valid when shifted with the text.
-void FormulaEngine::EvaluateClass(Text& text, int priorityClass) {
-    const std::vector<std::pair<std::size_t, std::size_t>> hits = ScanNames(text, NamesOfClass(priorityClass));
+void FormulaEngine::EvaluateClass(GapText& text, int priorityClass) {
+    const std::vector<std::pair<std::size_t, std::size_t>> hits = ScanNames(text.Whole(), NamesOfClass(priorityClass));
     if (hits.empty()) {
         return;
     }
     const std::span<const TextView> names = NamesOfClass(priorityClass).names();
     std::vector<std::size_t> floor(names.size(), 0);
     for (const auto& [position, k] : hits) {
-        const std::size_t at = text.find(names[k], floor[k]);
+        const std::size_t at = text.Find(names[k], floor[k]);
         if (at == Text::npos) {
             // An earlier rewrite took this occurrence along ("3 + 1E+5"): nothing left to evaluate.
             floor[k] = text.size();
@@ -199,8 +200,9 @@ void FormulaEngine::EvaluateClass(Text& text, int priorityClass) {
 
 // The only place where "operand name" can stand in the text before the end of the name is directly
 // before the name's first occurrence, so the rewrite checks that one place instead of the whole head.
-std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(Text& text, std::size_t at, TextView name) {
-    const Operand operand = FetchAt(text, at, name.size(), OperandSide::Left);
+std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, std::size_t at, TextView name) {
+    const TextView before = text.Split(at).first;
+    const Operand operand = FetchBefore(before);
     double value = 0.0;
     if (name == u"2ds") {
         value = static_cast<double>(DaysUntil(ParseDate(operand.text), host_.Today()));
@@ -214,36 +216,36 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(Text& text, std:
                       host_.RenderResult(value));
 
     const std::size_t length = operand.text.size() + 1;
-    if (at < length || text[at - 1] != u' ' || text.compare(at - length, operand.text.size(), operand.text) != 0) {
+    if (at < length || before[at - 1] != u' ' || before.compare(at - length, operand.text.size(), operand.text) != 0) {
         return std::nullopt;
     }
     const std::size_t start = at - length;
     const std::size_t end = at + name.size();
-    text.replace(start, end - start, placeholder);
+    text.Replace(start, end, placeholder);
     return Rewrite{start, end, placeholder.size()};
 }
 
 // As for one-argument functions, "left operator right" can only stand around the first occurrence of
 // the operator, and only when single blanks separate the three.
-std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(Text& text, std::size_t at, TextView name) {
-    const Operand left = FetchAt(text, at, name.size(), OperandSide::Left);
-    const Operand right = FetchAt(text, at, name.size(), OperandSide::Right);
+std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, std::size_t at, TextView name) {
+    const auto [before, from] = text.Split(at);
+    const TextView after = from.substr(name.size());
+    const Operand left = FetchBefore(before);
+    const Operand right = FetchAfter(after);
     const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
     const Text placeholder = NewValue({value, left.text, right.text, Text(name)});
     host_.AppendToLB2(host_.RenderOperand(DisplayText(left)) + u" " + Text(name) + u" " +
                       host_.RenderOperand(DisplayText(right)) + u" = " + host_.RenderResult(value));
 
     const std::size_t leftLength = left.text.size() + 1;
-    const std::size_t afterName = at + name.size();
-    if (at < leftLength || right.text.empty() || afterName + 1 + right.text.size() > text.size() ||
-        text[at - 1] != u' ' || text[afterName] != u' ' ||
-        text.compare(at - leftLength, left.text.size(), left.text) != 0 ||
-        text.compare(afterName + 1, right.text.size(), right.text) != 0) {
+    if (at < leftLength || right.text.empty() || 1 + right.text.size() > after.size() || before[at - 1] != u' ' ||
+        after[0] != u' ' || before.compare(at - leftLength, left.text.size(), left.text) != 0 ||
+        after.compare(1, right.text.size(), right.text) != 0) {
         return std::nullopt;
     }
     const std::size_t start = at - leftLength;
-    const std::size_t end = afterName + 1 + right.text.size();
-    text.replace(start, end - start, placeholder);
+    const std::size_t end = at + name.size() + 1 + right.text.size();
+    text.Replace(start, end, placeholder);
     return Rewrite{start, end, placeholder.size()};
 }
 
@@ -252,16 +254,17 @@ Operand FormulaEngine::FetchOperand(TextView text, TextView name, OperandSide si
     if (at == TextView::npos) {
         return {};
     }
-    return FetchAt(text, at, name.size(), side);
+    return side == OperandSide::Left ? FetchBefore(text.substr(0, at)) : FetchAfter(text.substr(at + name.size()));
 }
 
-Operand FormulaEngine::FetchAt(TextView text, std::size_t at, std::size_t nameLength, OperandSide side) {
-    if (side == OperandSide::Left) {
-        const TextView piece = TrimRight(text.substr(0, at));
-        const std::size_t cut = piece.find_last_of(u" (");
-        return ReadOperand(cut == TextView::npos ? piece : piece.substr(cut + 1));
-    }
-    const TextView piece = TrimLeft(text.substr(at + nameLength));
+Operand FormulaEngine::FetchBefore(TextView before) {
+    const TextView piece = TrimRight(before);
+    const std::size_t cut = piece.find_last_of(u" (");
+    return ReadOperand(cut == TextView::npos ? piece : piece.substr(cut + 1));
+}
+
+Operand FormulaEngine::FetchAfter(TextView after) {
+    const TextView piece = TrimLeft(after);
     return ReadOperand(piece.substr(0, piece.find_first_of(u" )")));
 }
 

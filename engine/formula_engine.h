@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine_host.h"
+#include "engine/gap_text.h"
 #include "engine/loop_budget.h"
 #include "engine/text.h"
 
@@ -93,11 +94,13 @@ private:
     };
 
     Text Evaluate(Text text);
-    void EvaluateClass(Text& text, int priorityClass);
-    std::optional<Rewrite> OneArgStep(Text& text, std::size_t at, TextView name);
-    std::optional<Rewrite> TwoArgStep(Text& text, std::size_t at, TextView name);
+    void EvaluateClass(GapText& text, int priorityClass);
+    std::optional<Rewrite> OneArgStep(GapText& text, std::size_t at, TextView name);
+    std::optional<Rewrite> TwoArgStep(GapText& text, std::size_t at, TextView name);
 
-    Operand FetchAt(TextView text, std::size_t at, std::size_t nameLength, OperandSide side);
+    // The operand that ends the text before a name, or begins the text after it.
+    Operand FetchBefore(TextView before);
+    Operand FetchAfter(TextView after);
     Operand ReadOperand(TextView text);
     std::optional<double> PlaceholderValue(TextView text) const;
     Text DisplayText(const Operand& operand) const;
