@@ -65,6 +65,10 @@ Text FormatFixed(double value, int places) {
     return FromAscii(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
-Text FormatInteger(long long value) { return FromAscii(std::to_string(value)); }
+Text FormatInteger(long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return FromAscii(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+}
 
 }  // namespace corvala

@@ -211,7 +211,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, s
     } else {
         value = EvaluateOneArg(name, operand.value);
     }
-    const Text placeholder = NewValue({value, operand.text, u"", Text(name)});
+    const Text placeholder = NewValue({value, operand.text, u"", name});
     host_.AppendToLB2(host_.RenderOperand(DisplayText(operand)) + u" " + Text(name) + u" = " +
                       host_.RenderResult(value));
 
@@ -233,7 +233,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     const Operand left = FetchBefore(before);
     const Operand right = FetchAfter(after);
     const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
-    const Text placeholder = NewValue({value, left.text, right.text, Text(name)});
+    const Text placeholder = NewValue({value, left.text, right.text, name});
     host_.AppendToLB2(host_.RenderOperand(DisplayText(left)) + u" " + Text(name) + u" " +
                       host_.RenderOperand(DisplayText(right)) + u" = " + host_.RenderResult(value));
 
@@ -306,11 +306,11 @@ std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
             return std::nullopt;
         }
     }
-    const auto entry = valueTable_.find(static_cast<std::int32_t>(index));
-    if (entry == valueTable_.end()) {
+    const ValueEntry* entry = valueTable_.Find(index);
+    if (entry == nullptr) {
         return std::nullopt;
     }
-    return signs % 2 == 0 ? entry->second.value : -entry->second.value;
+    return signs % 2 == 0 ? entry->value : -entry->value;
 }
 
 Text FormulaEngine::DisplayText(const Operand& operand) const {
@@ -321,8 +321,7 @@ Text FormulaEngine::DisplayText(const Operand& operand) const {
 }
 
 Text FormulaEngine::NewValue(ValueEntry entry) {
-    ++valueIndex_;
-    valueTable_[valueIndex_] = std::move(entry);
+    valueIndex_ = valueTable_.Add(std::move(entry));
     return Placeholder(valueIndex_);
 }
 
@@ -346,11 +345,8 @@ Text FormulaEngine::ListValues(TextView text) const {
         const TextView digits =
             close == TextView::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
         const long long index = LeadingInteger(digits);
-        double value = 0.0;
-        if (index >= std::numeric_limits<std::int32_t>::min() && index <= std::numeric_limits<std::int32_t>::max()) {
-            const auto entry = valueTable_.find(static_cast<std::int32_t>(index));
-            value = entry == valueTable_.end() ? 0.0 : entry->second.value;
-        }
+        const ValueEntry* entry = valueTable_.Find(index);
+        const double value = entry == nullptr ? 0.0 : entry->value;
         out += u"Value [" + Text(digits) + u"] = " + FormatFixed(value, 5) + u" ";
         open = close == TextView::npos ? close : text.find(u'[', close + 1);
     }
@@ -471,8 +467,8 @@ void FormulaEngine::Reset() {
 }
 
 double FormulaEngine::CurrentValue() const {
-    const auto entry = valueTable_.find(valueIndex_);
-    return entry == valueTable_.end() ? 0.0 : entry->second.value;
+    const ValueEntry* entry = valueTable_.Find(valueIndex_);
+    return entry == nullptr ? 0.0 : entry->value;
 }
 
 }  // namespace corvala

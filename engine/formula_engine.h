@@ -9,6 +9,7 @@
 #include "engine/gap_text.h"
 #include "engine/loop_budget.h"
 #include "engine/text.h"
+#include "engine/value_table.h"
 
 namespace corvala {
 
@@ -21,13 +22,6 @@ struct Operand {
     double value = 0.0;
     // As it stood in the formula.
     Text text;
-};
-
-struct ValueEntry {
-    double value = 0.0;
-    Text leftText;
-    Text rightText;
-    Text opName;
 };
 
 struct BracketInfo {
@@ -78,7 +72,7 @@ public:
     // What ResetCalculation does to the engine: empty tables, ValueIndex 0, LastPriorityClass 1.
     void Reset();
 
-    const std::map<std::int32_t, ValueEntry>& ValueTable() const { return valueTable_; }
+    const corvala::ValueTable& ValueTable() const { return valueTable_; }
     std::int32_t ValueIndex() const { return valueIndex_; }
     const std::map<Text, Text>& ExpressionMap() const { return expressionMap_; }
     const std::map<int, BracketInfo>& BracketMap() const { return bracketMap_; }
@@ -111,7 +105,7 @@ private:
     void RejectGluedValues(const Text& leftover);
 
     EngineHost& host_;
-    std::map<std::int32_t, ValueEntry> valueTable_;
+    corvala::ValueTable valueTable_;
     std::int32_t valueIndex_ = 0;
     std::map<Text, Text> expressionMap_;
     std::map<int, BracketInfo> bracketMap_;

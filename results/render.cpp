@@ -1,6 +1,7 @@
 #include "results/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/c_number.h"
@@ -40,8 +41,15 @@ Text RenderDecimal(double value, int precision) {
     if (rounded >= kTwoPow63 || rounded < -kTwoPow63) {
         return RenderFixed(value, precision);
     }
-    const double tolerance = 1.0 / std::pow(10.0, precision + 3);
-    if (std::fabs(value - rounded) < tolerance) {
+    // A whole number within a thousandth of the last place shown; one quotient per precision, made once.
+    static const std::array<double, kMaxPrecision + 1> tolerances = [] {
+        std::array<double, kMaxPrecision + 1> table{};
+        for (int places = 0; places <= kMaxPrecision; ++places) {
+            table[static_cast<size_t>(places)] = 1.0 / std::pow(10.0, places + 3);
+        }
+        return table;
+    }();
+    if (std::fabs(value - rounded) < tolerances[static_cast<size_t>(precision)]) {
         return FormatInteger(static_cast<long long>(rounded));
     }
     return RenderFixed(value, precision);
