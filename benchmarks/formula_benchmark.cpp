@@ -26,14 +26,25 @@ public:
     CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }
 };
 
-// "1 + 2 * 3 - 4 : 5 + (6 pow 2) ..." of at least the given length: every priority class and brackets.
+// "1 + 2 * 3 - 4 : 5 + (6 pow 2) ..." of nearly the given length and never more, so that a paste of
+// 30,000 characters is taken: every priority class and brackets.
 Text MixedFormula(size_t length) {
     static const Text kPieces[] = {u"1 + ", u"2 * ", u"3 - ", u"(4 : 5 + 6) * ", u"7 sqrt + ", u"8 pow 2 - "};
     Text formula;
-    for (size_t i = 0; formula.size() < length; ++i) {
+    for (size_t i = 0; formula.size() + kPieces[i % std::size(kPieces)].size() < length; ++i) {
         formula += kPieces[i % std::size(kPieces)];
     }
     return formula + u"9";
+}
+
+// "1 + 1 + ... + 1" of nearly the given length: the longest chain of steps a pasted formula can hold,
+// each of which rewrites the text.
+Text AdditionChain(size_t length) {
+    Text formula = u"1";
+    while (formula.size() + 4 <= length) {
+        formula += u" + 1";
+    }
+    return formula;
 }
 
 void BM_EngineTestFormula(benchmark::State& state) {
@@ -57,7 +68,25 @@ void BM_EngineFormulaLength(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(formula.size()));
 }
-BENCHMARK(BM_EngineFormulaLength)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFormulaLength)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_EngineAdditionChain(benchmark::State& state) {
+    const Text formula = AdditionChain(static_cast<size_t>(state.range(0)));
+    QuietHost host;
+    FormulaEngine engine(host);
+    for (auto _ : state) {
+        engine.Reset();
+        benchmark::DoNotOptimize(engine.EvaluateFormula(NormaliseFormula(formula)).value);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(formula.size()));
+}
+BENCHMARK(BM_EngineAdditionChain)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 // What one --eval run does inside the process: a fresh calculator, a paste and RETURN, with every log line.
 void BM_CalculatorPasteAndReturn(benchmark::State& state) {
