@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace corvala {
@@ -201,19 +202,19 @@ Text ToLower(TextView text) {
 }
 
 Text PadNumber(long long n, int width) {
-    std::string digits = std::to_string(n);
-    const bool negative = !digits.empty() && digits[0] == '-';
-    if (negative) {
-        digits.erase(0, 1);
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const char* const first = n < 0 ? digits + 1 : digits;
+    const long fill = width - (end - digits);
+    Text out;
+    if (n < 0) {
+        out += u'-';
     }
-    const int fill = width - static_cast<int>(digits.size()) - (negative ? 1 : 0);
     if (fill > 0) {
-        digits.insert(0, static_cast<size_t>(fill), '0');
+        out.append(static_cast<std::size_t>(fill), u'0');
     }
-    if (negative) {
-        digits.insert(0, 1, '-');
-    }
-    return FromAscii(digits);
+    out.append(first, end);
+    return out;
 }
 
 }  // namespace corvala

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace corvala {
@@ -33,6 +34,16 @@ TEST(Text, replace_all_equals_the_library_search_on_runs_of_blanks_and_overlaps)
             ASSERT_EQ(replaced, ReplacedWithLibrarySearch(text, from, to))
                 << ToUtf8(text) << " / " << ToUtf8(from) << " -> " << ToUtf8(to);
         }
+    }
+}
+
+TEST(Text, pad_number_fills_zeros_after_the_sign_up_to_the_width) {
+    const std::vector<std::tuple<long long, int, Text>> cases = {
+        {0, 3, u"000"},     {7, 3, u"007"},     {42, 3, u"042"},
+        {999, 3, u"999"},   {1000, 3, u"1000"}, {-5, 3, u"-05"},
+        {-123, 3, u"-123"}, {12, 0, u"12"},     {-9223372036854775807LL - 1, 3, u"-9223372036854775808"}};
+    for (const auto& [n, width, padded] : cases) {
+        EXPECT_EQ(PadNumber(n, width), padded) << n << " " << width;
     }
 }
 
