@@ -20,6 +20,14 @@ namespace corvala {
 
 namespace {
 
+// The input field may hold a formula of 60,000 characters, which QLineEdit shapes whole twice per change:
+// once to lay it out and once more in every paint. Latin formula text gains nothing from shaping beyond
+// ligatures; scripts that need shaping still get it.
+QFont InputFieldFont(QFont font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 void Place(QWidget* widget, const Rect& rect) {
     if (widget != nullptr) {
         widget->setGeometry(rect.left, rect.top, rect.width(), rect.height());
@@ -103,7 +111,9 @@ std::optional<WindowSize> WindowScaler::UserResizedWindowSize() const {
     return std::nullopt;
 }
 
-void WindowScaler::SetInputFontStep(int step) { controls_.inputField->setFont(fonts_.Font(InputFontOfStep(step))); }
+void WindowScaler::SetInputFontStep(int step) {
+    controls_.inputField->setFont(InputFieldFont(fonts_.Font(InputFontOfStep(step))));
+}
 
 void WindowScaler::ApplyWindowLayout(double factorX, double factorY) {
     layoutCount_ = -1;
@@ -144,7 +154,7 @@ void WindowScaler::ApplyFonts(double scale) {
     }
     const QFont& fieldFont = fonts_.Font(FieldFont(scale));
     controls_.resultField->setFont(fieldFont);
-    controls_.inputField->setFont(fieldFont);
+    controls_.inputField->setFont(InputFieldFont(fieldFont));
     for (const ButtonSpec& entry : ButtonTable) {
         controls_.buttons[static_cast<size_t>(entry.number)]->setFont(fonts_.Font(ButtonFont(entry.number, scale)));
     }
