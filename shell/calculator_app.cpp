@@ -16,7 +16,6 @@
 #include "corvala_config.h"
 #include "shell/calculator_class_factory.h"
 #include "shell/calculator_dlg.h"
-#include "shell/font_families.h"
 #include "shell/qt_text.h"
 #include "shell/termination_signals.h"
 #include "window_logic/installed_manuals.h"
@@ -38,7 +37,6 @@ void CCalculatorApp::PrepareEnvironment() {
 CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Corvala"));
     setDesktopFileName(ToQString(kDesktopId));
-    FontFamilies::InstallSubstitutions();
 }
 
 int CCalculatorApp::InitInstance(const WindowOptions& options) {
