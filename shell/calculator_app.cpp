@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "corvala_config.h"
 #include "shell/calculator_class_factory.h"
@@ -19,6 +20,7 @@
 #include "shell/qt_text.h"
 #include "shell/termination_signals.h"
 #include "window_logic/installed_manuals.h"
+#include "window_logic/registration_run.h"
 #include "window_logic/session_bus_address.h"
 
 namespace corvala {
@@ -52,6 +54,18 @@ int CCalculatorApp::InitInstance(const WindowOptions& options) {
             dialog.close();
         }
     });
+    // The registration is not needed to show the window, and on a first start its flush to disk delayed
+    // the window. The first tick stands in for the first picture where a start is never painted.
+    bool registrationRefreshed = false;
+    const auto refreshRegistration = [&registrationRefreshed] {
+        if (!std::exchange(registrationRefreshed, true)) {
+            RefreshRegistration();
+        }
+    };
+    if (options.automation == AutomationSwitch::None) {
+        QObject::connect(&dialog, &CCalculatorDlg::firstPainted, &dialog, refreshRegistration, Qt::QueuedConnection);
+        QObject::connect(&dialog, &CCalculatorDlg::started, &dialog, refreshRegistration);
+    }
     if (options.quitWhenShown) {
         // Queued, so the whole window has been painted and sent to the display. Nothing is saved on
         // this path, and skipping the teardown lets a measurement end at the first picture.
