@@ -13,20 +13,13 @@
 #include "shell/colour_button.h"
 #include "shell/dialog_controls.h"
 #include "shell/font_families.h"
+#include "shell/widget_input_field.h"
 #include "window_logic/proportional_layout.h"
 #include "window_logic/start_placement.h"
 
 namespace corvala {
 
 namespace {
-
-// The input field may hold a formula of 60,000 characters, which QLineEdit shapes whole twice per change:
-// once to lay it out and once more in every paint. Latin formula text gains nothing from shaping beyond
-// ligatures; scripts that need shaping still get it.
-QFont InputFieldFont(QFont font) {
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
 
 void Place(QWidget* widget, const Rect& rect) {
     if (widget != nullptr) {
@@ -112,7 +105,8 @@ std::optional<WindowSize> WindowScaler::UserResizedWindowSize() const {
 }
 
 void WindowScaler::SetInputFontStep(int step) {
-    controls_.inputField->setFont(InputFieldFont(fonts_.Font(InputFontOfStep(step))));
+    controls_.inputField->setFont(
+        WidgetInputField::FontForLength(fonts_.Font(InputFontOfStep(step)), controls_.inputField->text().size()));
 }
 
 void WindowScaler::ApplyWindowLayout(double factorX, double factorY) {
@@ -154,7 +148,7 @@ void WindowScaler::ApplyFonts(double scale) {
     }
     const QFont& fieldFont = fonts_.Font(FieldFont(scale));
     controls_.resultField->setFont(fieldFont);
-    controls_.inputField->setFont(InputFieldFont(fieldFont));
+    controls_.inputField->setFont(WidgetInputField::FontForLength(fieldFont, controls_.inputField->text().size()));
     for (const ButtonSpec& entry : ButtonTable) {
         controls_.buttons[static_cast<size_t>(entry.number)]->setFont(fonts_.Font(ButtonFont(entry.number, scale)));
     }
