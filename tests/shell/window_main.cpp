@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-
 // Qt needs its platform before the application exists: offscreen, with a 1920 x 1080 screen without
 // window frames, and a private runtime folder.
 int main(int argc, char** argv) {
