@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Start-up of the calculator window as a user sees it: milliseconds from exec to the MapNotify of its
-# frame on the root window, under a virtual display with a window manager, each run with a fresh home.
-# Measured with a session bus and without one; a run without a bus must not leave a bus daemon of its
-# own behind (one found is named and ended).
+# Start-up of a window as a user sees it: milliseconds from exec to the MapNotify of its frame on the
+# root window, under a virtual display with a window manager, each run with a fresh home. Measured with a
+# session bus and without one; a run without a bus must not leave a bus daemon of its own behind (the
+# daemons found are counted and ended). Several programs are timed side by side: each round starts every
+# program once, so that they share the machine's load alike.
 #
-#   benchmarks/window_start.sh [WINDOW_PROGRAM [RUNS]]
+#   benchmarks/window_start.sh [-n RUNS] [PROGRAM...]
 #
-# Needs Xvfb, openbox, xev, xprop and xwininfo; prints the median and every run of each case.
+# A PROGRAM is a command line split at blanks (for example "galculator" to compare with another
+# calculator); the default is the calculator window of the bench build. Needs Xvfb, openbox, xev, xprop
+# and xwininfo; prints the median and every run of each program and case.
 set -euo pipefail
 
-program=$(realpath "${1:-build/bench/shell/corvala-window}")
-runs=${2:-5}
+runs=5
+if [ "${1:-}" = -n ]; then
+    runs=$2
+    shift 2
+fi
+[ $# -gt 0 ] || set -- build/bench/shell/corvala-window
+programs=()
+for program in "$@"; do
+    read -ra words <<<"$program"
+    if [[ ${words[0]} == */* ]]; then
+        words[0]=$(realpath "${words[0]}")
+    fi
+    programs+=("${words[*]}")
+done
 source "$(dirname "$0")/virtual_desktop.sh"
 
 start_virtual_desktop
@@ -37,9 +52,12 @@ end_autolaunched_buses() {
     return $((1 - found))
 }
 
-# One start: prints the milliseconds from exec to the first MapNotify, then ends the window.
+# One start of PROGRAM under ENV...: prints the milliseconds from exec to the first MapNotify, then ends
+# the window.
 time_start() {
-    local home pid xev_pid line mapped="" start
+    local program=$1 home pid xev_pid line mapped="" start command
+    shift
+    read -ra command <<<"$program"
     home=$(fresh_home)
     stdbuf -oL xev -root -event substructure >"$scratch/events" &
     xev_pid=$!
@@ -48,7 +66,7 @@ time_start() {
     (
         cd "$home/work"
         printf '%s\n' "$EPOCHREALTIME" >"$home/exec-time"
-        exec env HOME="$home" XDG_RUNTIME_DIR="$home/runtime" "$@" "$program"
+        exec env HOME="$home" XDG_RUNTIME_DIR="$home/runtime" "$@" "${command[@]}"
     ) >/dev/null 2>&1 &
     pid=$!
     while read -r -t 20 line <&3; do
@@ -65,19 +83,32 @@ time_start() {
     echo "($mapped - $start) * 1000" | bc -l | xargs printf '%.0f\n'
 }
 
+median() {
+    printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"
+}
+
+# Every program RUNS times under ENV..., round by round; one line per program.
 report() {
-    local label=$1 times
+    local label=$1 round i
     shift
-    times=()
-    local launched=0
-    for _ in $(seq "$runs"); do
-        times+=("$(time_start "$@")")
-        if end_autolaunched_buses; then
-            launched=$((launched + 1))
-        fi
+    local -a times launched
+    for ((i = 0; i < ${#programs[@]}; i++)); do
+        times[i]=""
+        launched[i]=0
     done
-    printf '%-22s median %4d ms   runs: %s   bus daemons launched: %d\n' "$label" \
-        "$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")" "${times[*]}" "$launched"
+    for ((round = 0; round < runs; round++)); do
+        for ((i = 0; i < ${#programs[@]}; i++)); do
+            times[i]+=" $(time_start "${programs[i]}" "$@")"
+            if end_autolaunched_buses; then
+                launched[i]=$((launched[i] + 1))
+            fi
+        done
+    done
+    for ((i = 0; i < ${#programs[@]}; i++)); do
+        # shellcheck disable=SC2086 # the runs are blank-separated numbers
+        printf '%-22s %-28s median %4d ms   runs:%s   bus daemons launched: %d\n' "$label" \
+            "$(basename "${programs[i]%% *}")" "$(median ${times[i]})" "${times[i]}" "${launched[i]}"
+    done
 }
 
 report "with a session bus" env DBUS_SESSION_BUS_ADDRESS="$bus"

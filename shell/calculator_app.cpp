@@ -12,14 +12,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "corvala_config.h"
 #include "shell/calculator_class_factory.h"
 #include "shell/calculator_dlg.h"
-#include "shell/font_families.h"
 #include "shell/qt_text.h"
 #include "shell/termination_signals.h"
 #include "window_logic/installed_manuals.h"
+#include "window_logic/registration_run.h"
 #include "window_logic/session_bus_address.h"
 
 namespace corvala {
@@ -38,7 +39,6 @@ void CCalculatorApp::PrepareEnvironment() {
 CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Corvala"));
     setDesktopFileName(ToQString(kDesktopId));
-    FontFamilies::InstallSubstitutions();
 }
 
 int CCalculatorApp::InitInstance(const WindowOptions& options) {
@@ -54,6 +54,18 @@ int CCalculatorApp::InitInstance(const WindowOptions& options) {
             dialog.close();
         }
     });
+    // The registration is not needed to show the window, and on a first start its flush to disk delayed
+    // the window. The first tick stands in for the first picture where a start is never painted.
+    bool registrationRefreshed = false;
+    const auto refreshRegistration = [&registrationRefreshed] {
+        if (!std::exchange(registrationRefreshed, true)) {
+            RefreshRegistration();
+        }
+    };
+    if (options.automation == AutomationSwitch::None) {
+        QObject::connect(&dialog, &CCalculatorDlg::firstPainted, &dialog, refreshRegistration, Qt::QueuedConnection);
+        QObject::connect(&dialog, &CCalculatorDlg::started, &dialog, refreshRegistration);
+    }
     if (options.quitWhenShown) {
         // Queued, so the whole window has been painted and sent to the display. Nothing is saved on
         // this path, and skipping the teardown lets a measurement end at the first picture.

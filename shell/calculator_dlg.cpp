@@ -1,6 +1,7 @@
 #include "shell/calculator_dlg.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -59,7 +60,6 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
           this, [this] { return Tick(); }, [this](std::uint64_t ticks) { calculator_.IdleTicks(ticks); }) {
     setObjectName(QStringLiteral("calculator_dialog"));
     setWindowTitle(QStringLiteral("Corvala v") + ToQString(kVersion) + QStringLiteral(" (a)"));
-    setWindowIcon(ApplicationIcon());
     setMouseTracking(true);
     resultField_.Attach(calculator_.resultLines());
     lb1_.Attach(calculator_.lb1Lines());
@@ -72,6 +72,12 @@ CCalculatorDlg::CCalculatorDlg(const std::filesystem::path& baseFolder,
     new CaretBlink(*this);
     scaler_.PlaceAtStart(calculator_.ReadSettingsFile());
     controls_.selectionLists[1].widget->view()->setMinimumWidth(kCommandsDropDownWidth);
+    // Decoding the icon's sizes loads every image format plugin; the window manager takes the icon just as
+    // well once the window is on the screen. As the application's icon it reaches every window without
+    // one of its own, a message box opened before the first picture included.
+    connect(
+        this, &CCalculatorDlg::firstPainted, this, [] { QApplication::setWindowIcon(ApplicationIcon()); },
+        Qt::QueuedConnection);
 }
 
 CCalculatorDlg::~CCalculatorDlg() { delete keyboard_; }

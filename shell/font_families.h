@@ -8,14 +8,11 @@
 namespace corvala {
 
 // The three families every control takes its font from, made once at start, so scaling only picks.
-// "Segoe UI" and "Segoe UI Black" are requested by name; the substitutions make every machine show
-// Noto Sans (or DejaVu Sans) in their place with the same metrics.
+// "Segoe UI" and "Segoe UI Black" where they are installed, else Noto Sans (or DejaVu Sans) in their
+// place with the same metrics. Made after the application exists.
 class FontFamilies {
 public:
     FontFamilies();
-
-    // Call once, after the application exists and before any font is used.
-    static void InstallSubstitutions();
 
     const QFont& Font(FontPick pick) const;
 

@@ -13,6 +13,12 @@ namespace corvala {
 
 namespace {
 
+// QLineEdit shapes its whole text to lay it out and once more in every paint, which takes tens of
+// milliseconds each for the 60,000 characters a long formula's spaced form can reach. Beyond this
+// length the field shows a small part of its text, so kerning and ligatures are given up there; scripts
+// that need shaping keep it.
+constexpr qsizetype kLongestShapedText = 1000;
+
 // QLineEdit undoes a user's edit that its validator finds invalid, and validates but never undoes a
 // program write.
 class LengthValidator final : public QValidator {
@@ -42,6 +48,10 @@ void WidgetInputField::SetText(const Text& text) {
     // Laying out a long formula again takes tens of milliseconds, and the calculator writes back the
     // very text the field holds at every evaluation.
     if (written != edit_.text()) {
+        // Before the write, so that a long text is laid out once, unshaped.
+        if (written.size() > kLongestShapedText) {
+            FitFontTo(written.size());
+        }
         programWrite_ = true;
         edit_.setText(written);
         programWrite_ = false;
@@ -73,6 +83,18 @@ void WidgetInputField::SetSelection(int start, int end) {
 
 void WidgetInputField::Focus() { edit_.setFocus(Qt::OtherFocusReason); }
 
+QFont WidgetInputField::FontForLength(QFont font, qsizetype length) {
+    font.setStyleStrategy(length > kLongestShapedText ? QFont::PreferNoShaping : QFont::PreferDefault);
+    return font;
+}
+
+void WidgetInputField::FitFontTo(qsizetype length) {
+    const QFont fitted = FontForLength(edit_.font(), length);
+    if (fitted.styleStrategy() != edit_.font().styleStrategy()) {
+        edit_.setFont(fitted);
+    }
+}
+
 // A text longer than a user may enter can only come from the program; the user may still shorten it.
 bool WidgetInputField::AllowsLength(qsizetype length) {
     if (programWrite_ || length <= kMaxUserLength || length <= acceptedLength_) {
@@ -86,6 +108,7 @@ bool WidgetInputField::AllowsLength(qsizetype length) {
 
 void WidgetInputField::TextChanged() {
     acceptedLength_ = edit_.text().size();
+    FitFontTo(acceptedLength_);
     if (!programWrite_ && listener_ != nullptr) {
         listener_->InputFieldChanged();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 
 #include "platform/input_field.h"
@@ -25,7 +26,11 @@ public:
     void SetSelection(int start, int end) override;
     void Focus() override;
 
+    // The field's font for a text of that length: a long text is drawn without shaping.
+    static QFont FontForLength(QFont font, qsizetype length);
+
 private:
+    void FitFontTo(qsizetype length);
     void TextChanged();
     // Asked by the field's validator about every edit, before the edit takes effect.
     bool AllowsLength(qsizetype length);

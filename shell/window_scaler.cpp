@@ -13,6 +13,7 @@
 #include "shell/colour_button.h"
 #include "shell/dialog_controls.h"
 #include "shell/font_families.h"
+#include "shell/widget_input_field.h"
 #include "window_logic/proportional_layout.h"
 #include "window_logic/start_placement.h"
 
@@ -103,7 +104,10 @@ std::optional<WindowSize> WindowScaler::UserResizedWindowSize() const {
     return std::nullopt;
 }
 
-void WindowScaler::SetInputFontStep(int step) { controls_.inputField->setFont(fonts_.Font(InputFontOfStep(step))); }
+void WindowScaler::SetInputFontStep(int step) {
+    controls_.inputField->setFont(
+        WidgetInputField::FontForLength(fonts_.Font(InputFontOfStep(step)), controls_.inputField->text().size()));
+}
 
 void WindowScaler::ApplyWindowLayout(double factorX, double factorY) {
     layoutCount_ = -1;
@@ -144,7 +148,7 @@ void WindowScaler::ApplyFonts(double scale) {
     }
     const QFont& fieldFont = fonts_.Font(FieldFont(scale));
     controls_.resultField->setFont(fieldFont);
-    controls_.inputField->setFont(fieldFont);
+    controls_.inputField->setFont(WidgetInputField::FontForLength(fieldFont, controls_.inputField->text().size()));
     for (const ButtonSpec& entry : ButtonTable) {
         controls_.buttons[static_cast<size_t>(entry.number)]->setFont(fonts_.Font(ButtonFont(entry.number, scale)));
     }

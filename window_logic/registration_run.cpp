@@ -37,12 +37,8 @@ bool UnregisterThisProgram(std::string& error) {
 std::optional<int> ApplyRegistrationSwitch(AutomationSwitch automation) {
     std::string error;
     switch (automation) {
-        case AutomationSwitch::Server: return std::nullopt;
-        case AutomationSwitch::None:
-            if (!RegisterThisProgram(error)) {
-                std::fprintf(stderr, "corvala-window: the automation server is not registered: %s\n", error.c_str());
-            }
-            return std::nullopt;
+        case AutomationSwitch::Server:
+        case AutomationSwitch::None: return std::nullopt;
         case AutomationSwitch::Register:
             if (!RegisterThisProgram(error)) {
                 std::fprintf(stderr, "corvala-window: cannot register the automation server: %s\n", error.c_str());
@@ -57,6 +53,13 @@ std::optional<int> ApplyRegistrationSwitch(AutomationSwitch automation) {
             return 0;
     }
     return std::nullopt;
+}
+
+void RefreshRegistration() {
+    std::string error;
+    if (!RegisterThisProgram(error)) {
+        std::fprintf(stderr, "corvala-window: the automation server is not registered: %s\n", error.c_str());
+    }
 }
 
 }  // namespace corvala

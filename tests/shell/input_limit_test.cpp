@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -9,6 +10,9 @@ namespace corvala::testing {
 namespace {
 
 constexpr int kLimit = 30000;
+constexpr int kClear = 1022;
+constexpr int kFontPlus = 1072;
+constexpr int kSizePlus = 1094;
 const QString kRefused = QStringLiteral("The text was not inserted: the input field takes at most 30000 characters.");
 
 // "1+1+...+1" with that many ones.
@@ -24,6 +28,8 @@ void Paste(QLineEdit* field, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
+
+bool Unshaped(const QLineEdit* field) { return (field->font().styleStrategy() & QFont::PreferNoShaping) != 0; }
 
 using InputLimitTest = WindowTest;
 
@@ -71,6 +77,25 @@ TEST_F(InputLimitTest, a_program_written_text_beyond_the_limit_can_be_shortened_
     QTest::keyClick(InputField(), Qt::Key_1);
     EXPECT_EQ(Input().size(), written - 1);
     EXPECT_EQ(LinesOf("list_lb1").last().mid(6), kRefused);
+}
+
+// The field lays out and paints a long text without shaping, which costs tens of milliseconds per change
+// at this length; a font or size step must not bring the shaping back. A short text keeps its kerning.
+TEST_F(InputLimitTest, a_long_text_is_drawn_unshaped_through_font_and_size_steps_and_a_short_one_shaped) {
+    QTest::keyClicks(InputField(), QStringLiteral("AVAV"));
+    EXPECT_FALSE(Unshaped(InputField()));
+    InputField()->selectAll();
+    Paste(InputField(), SumOfOnes(15000));
+    EXPECT_TRUE(Unshaped(InputField()));
+    QTest::keyClick(InputField(), Qt::Key_Return);
+    ASSERT_EQ(Result(), QStringLiteral("15000"));
+    Click({kFontPlus});
+    EXPECT_TRUE(Unshaped(InputField()));
+    Click({kSizePlus});
+    EXPECT_TRUE(Unshaped(InputField()));
+    Click({kClear});
+    ASSERT_EQ(Input(), QString());
+    EXPECT_FALSE(Unshaped(InputField()));
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "shell/font_families.h"
-
 // Qt needs its platform before the application exists: offscreen, with a 1920 x 1080 screen without
 // window frames, and a private runtime folder.
 int main(int argc, char** argv) {
@@ -26,7 +24,6 @@ int main(int argc, char** argv) {
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    corvala::FontFamilies::InstallSubstitutions();
     const int status = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(runtime, ignored);
