@@ -56,7 +56,7 @@ void Session::Restart() {
 }
 
 void Session::StartCalculator() {
-    calculator_ = std::make_unique<Calculator>(platform_->platform(), calculatorOptions_);
+    calculator_.emplace(platform_->platform(), calculatorOptions_);
     const LineLog& lb1 = calculator_->lb1Lines();
     const LineLog& lb2 = calculator_->lb2Lines();
     platform_->lb1.appended = [this, &lb1](std::size_t first, std::size_t count) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ private:
     CalculatorOptions calculatorOptions_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<HeadlessPlatform> platform_;
-    std::unique_ptr<Calculator> calculator_;
+    // In place: a restart reuses the storage of the calculator before.
+    std::optional<Calculator> calculator_;
     TranscriptSink sink_;
     std::vector<Text> transcript_;
 };
