@@ -27,7 +27,9 @@ std::vector<std::string> Words(const std::string& text) {
 
 }  // namespace
 
-bool PlayScriptLine(Session& session, const std::string& rawLine, int lineNumber, ScriptError& error) {
+bool ReadScriptLine(const std::string& rawLine, int lineNumber, ScriptAction& action, ScriptError& error) {
+    using Kind = ScriptAction::Kind;
+    action = ScriptAction();
     std::string line = rawLine;
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
@@ -44,12 +46,9 @@ bool PlayScriptLine(Session& session, const std::string& rawLine, int lineNumber
         error = {lineNumber, message};
         return false;
     };
-    if (verb == "type") {
-        session.Type(FromUtf8(rest));
-        return true;
-    }
-    if (verb == "paste") {
-        session.Paste(FromUtf8(rest));
+    if (verb == "type" || verb == "paste") {
+        action.kind = verb == "type" ? Kind::Type : Kind::Paste;
+        action.text = FromUtf8(rest);
         return true;
     }
     static const std::vector<std::string> kActions = {"button", "dblclick", "key", "caret", "tick", "select", "check"};
@@ -72,31 +71,65 @@ bool PlayScriptLine(Session& session, const std::string& rawLine, int lineNumber
         }
     }
     const bool shift = !words.empty() && words.back() == "shift";
-    Calculator& calculator = session.calculator();
+    if (!numbers.empty()) {
+        action.first = numbers[0];
+    }
     if (verb == "button" && numbers.size() == 1 && words.size() == 1) {
-        calculator.Click(numbers[0]);
+        action.kind = Kind::Button;
     } else if (verb == "dblclick" && numbers.size() == 1 && words.size() == 1) {
-        calculator.Click(numbers[0]);
-        calculator.DoubleClick(numbers[0]);
+        action.kind = Kind::DoubleClick;
     } else if (verb == "key" && numbers.size() == 1 && words.size() == (shift ? 2u : 1u)) {
-        calculator.KeyDown(numbers[0], shift ? Shift::Held : Shift::Released);
+        action.kind = Kind::Key;
+        action.shift = shift;
     } else if (verb == "caret" && numbers.size() == 1 && words.size() == 1) {
-        session.platform().inputField.SetSelection(numbers[0], numbers[0]);
+        action.kind = Kind::Caret;
     } else if (verb == "tick" && numbers.size() <= 1 && words.size() == numbers.size()) {
-        const int count = numbers.empty() ? 1 : numbers[0];
-        if (count < 0 || count > kMaxTicks) {
+        action.kind = Kind::Tick;
+        action.first = numbers.empty() ? 1 : numbers[0];
+        if (action.first < 0 || action.first > kMaxTicks) {
             return fail("tick takes a count from 0 to 1000000");
         }
-        for (int i = 0; i < count; ++i) {
-            calculator.Tick();
-        }
     } else if (verb == "select" && numbers.size() == 2 && words.size() == 2) {
-        calculator.Choose(numbers[0], numbers[1]);
+        action.kind = Kind::Select;
+        action.second = numbers[1];
     } else if (verb == "check" && numbers.size() == 1 && words.size() == 1) {
-        calculator.Click(numbers[0]);
+        action.kind = Kind::Check;
     } else {
         return fail("unknown action: " + line.substr(first));
     }
+    return true;
+}
+
+void PlayScriptAction(Session& session, const ScriptAction& action) {
+    using Kind = ScriptAction::Kind;
+    Calculator& calculator = session.calculator();
+    switch (action.kind) {
+        case Kind::Nothing: return;
+        case Kind::Type: session.Type(action.text); return;
+        case Kind::Paste: session.Paste(action.text); return;
+        case Kind::Button:
+        case Kind::Check: calculator.Click(action.first); return;
+        case Kind::DoubleClick:
+            calculator.Click(action.first);
+            calculator.DoubleClick(action.first);
+            return;
+        case Kind::Key: calculator.KeyDown(action.first, action.shift ? Shift::Held : Shift::Released); return;
+        case Kind::Caret: session.platform().inputField.SetSelection(action.first, action.first); return;
+        case Kind::Tick:
+            for (int i = 0; i < action.first; ++i) {
+                calculator.Tick();
+            }
+            return;
+        case Kind::Select: calculator.Choose(action.first, action.second); return;
+    }
+}
+
+bool PlayScriptLine(Session& session, const std::string& line, int lineNumber, ScriptError& error) {
+    ScriptAction action;
+    if (!ReadScriptLine(line, lineNumber, action, error)) {
+        return false;
+    }
+    PlayScriptAction(session, action);
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/line_reader.h"
 #include "cli/script.h"
@@ -53,7 +55,9 @@ int RunScript(const Options& options) {
         PrintDiagnostic("'" + name + "' is a folder, not a script");
         return 2;
     }
-    Session session(options);
+    // The whole script is read before the first action plays: a script that cannot be read prints no
+    // transcript, and every complaint about it comes before the transcript.
+    std::vector<ScriptAction> actions;
     LineReader reader(file.fd(), kMaxLineBytes);
     bool refused = false;
     ScriptError error;
@@ -67,13 +71,18 @@ int RunScript(const Options& options) {
         if (status == LineReader::Status::TooLong) {
             PrintDiagnostic(where + ": longer than " + std::to_string(kMaxLineBytes) + " bytes; skipped");
             refused = true;
-        } else if (!PlayScriptLine(session, line, reader.lineNumber(), error)) {
+        } else if (ScriptAction action; !ReadScriptLine(line, reader.lineNumber(), action, error)) {
             PrintDiagnostic(where + ": " + error.message);
             return 2;
+        } else if (action.kind != ScriptAction::Kind::Nothing) {
+            actions.push_back(std::move(action));
         }
     }
-    for (const Text& transcriptLine : session.transcript()) {
-        PrintLine(transcriptLine);
+    // The transcript is printed as it is written rather than kept: a long session writes millions of
+    // lines.
+    Session session(options, [](const Text& transcriptLine) { PrintLine(transcriptLine); });
+    for (const ScriptAction& action : actions) {
+        PlayScriptAction(session, action);
     }
     PrintLine(u"INPUT " + session.platform().inputField.text());
     PrintLine(u"RESULT " + session.ResultText());

@@ -4,8 +4,8 @@
 
 namespace corvala::cli {
 
-// --script FILE: plays every action line on one fresh calculator, then prints the transcript, the input
-// field and the result field.
+// --script FILE: reads every action line, plays them on one fresh calculator while it prints the
+// transcript, then prints the input field and the result field.
 int RunScript(const Options& options);
 
 }  // namespace corvala::cli

@@ -1,5 +1,7 @@
 #include "cli/session.h"
 
+#include <utility>
+
 namespace corvala::cli {
 
 namespace {
@@ -27,8 +29,8 @@ std::unique_ptr<Clock> MakeClock(const Options& options) {
 
 }  // namespace
 
-Session::Session(const Options& options)
-    : clock_(MakeClock(options)), platform_(std::make_unique<HeadlessPlatform>(*clock_)) {
+Session::Session(const Options& options, TranscriptSink sink)
+    : clock_(MakeClock(options)), platform_(std::make_unique<HeadlessPlatform>(*clock_)), sink_(std::move(sink)) {
     calculatorOptions_.languageName = FromUtf8(options.language);
     calculatorOptions_.precision = options.precision;
     calculatorOptions_.numberBase = options.numberBase;
@@ -54,20 +56,28 @@ void Session::Restart() {
 }
 
 void Session::StartCalculator() {
-    calculator_ = std::make_unique<Calculator>(platform_->platform(), calculatorOptions_);
+    calculator_.emplace(platform_->platform(), calculatorOptions_);
     const LineLog& lb1 = calculator_->lb1Lines();
     const LineLog& lb2 = calculator_->lb2Lines();
     platform_->lb1.appended = [this, &lb1](std::size_t first, std::size_t count) {
         for (std::size_t i = first; i < first + count; ++i) {
-            transcript_.push_back(u"LB1 " + lb1.line(i));
+            AddToTranscript(u"LB1 " + lb1.line(i));
         }
     };
     platform_->lb2.appended = [this, &lb2](std::size_t first, std::size_t count) {
         for (std::size_t i = first; i < first + count; ++i) {
-            transcript_.push_back(u"LB2 " + lb2.line(i));
+            AddToTranscript(u"LB2 " + lb2.line(i));
         }
     };
     calculator_->Start();
+}
+
+void Session::AddToTranscript(Text line) {
+    if (sink_) {
+        sink_(line);
+    } else {
+        transcript_.push_back(std::move(line));
+    }
 }
 
 void Session::Paste(const Text& text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,10 @@ namespace corvala::cli {
 // order written (also lines that a later clear removes).
 class Session {
 public:
-    explicit Session(const Options& options);
+    // Where each transcript line goes as it is written, instead of being kept.
+    using TranscriptSink = std::function<void(const Text& line)>;
+
+    explicit Session(const Options& options, TranscriptSink sink = nullptr);
     ~Session();
 
     // A new calculator in its start state, as a new session would have, on the same platform; the
@@ -30,7 +35,7 @@ public:
     void Type(const Text& text);
     void PressReturn() { calculator_->KeyDown(kKeyReturn, Shift::Released); }
 
-    // "LB1 ..." and "LB2 ..." lines, in the order they were appended.
+    // "LB1 ..." and "LB2 ..." lines, in the order they were appended; empty with a sink.
     const std::vector<Text>& transcript() const { return transcript_; }
     // A long interactive session keeps only what its current line wrote.
     void ForgetTranscript() { transcript_.clear(); }
@@ -43,11 +48,14 @@ public:
 
 private:
     void StartCalculator();
+    void AddToTranscript(Text line);
 
     CalculatorOptions calculatorOptions_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<HeadlessPlatform> platform_;
-    std::unique_ptr<Calculator> calculator_;
+    // In place: a restart reuses the storage of the calculator before.
+    std::optional<Calculator> calculator_;
+    TranscriptSink sink_;
     std::vector<Text> transcript_;
 };
 

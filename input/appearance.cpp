@@ -1,7 +1,8 @@
 #include "input/appearance.h"
 
+#include <algorithm>
+
 #include "controls/button_table.h"
-#include "controls/tooltip_table.h"
 
 namespace corvala {
 
@@ -48,34 +49,31 @@ void Appearance::AssignRandomColours(RandomSource& random) {
     }
 }
 
+TextView Appearance::TooltipShown(const TooltipRow& row, Language language) const {
+    const auto note = notes_.find(row.controlId);
+    return note != notes_.end() ? TextView(note->second) : TooltipText(row, language);
+}
+
 void Appearance::BuildTooltips(Language language) {
-    ++buildCount_;
-    if (buildCount_ == 1) {
-        tooltips_.clear();
-        tooltips_.reserve(kTooltipRowCount);
-        for (const TooltipRow& row : TooltipTable()) {
-            tooltips_.push_back({row.controlId, row.english, row.german, std::nullopt});
-        }
-    }
-    for (const TooltipTexts& row : tooltips_) {
-        surface_.SetTooltip(row.controlId, row.In(language));
+    for (const TooltipRow& row : TooltipTable()) {
+        surface_.SetTooltip(row.controlId, TooltipShown(row, language));
     }
 }
 
 void Appearance::UpdateTooltip(int controlId, const Text& text) {
-    for (TooltipTexts& row : tooltips_) {
-        if (row.controlId == controlId) {
-            row.note = text;
-            surface_.SetTooltip(controlId, *row.note);
-            return;
-        }
+    const auto& table = TooltipTable();
+    if (std::any_of(table.begin(), table.end(),
+                    [controlId](const TooltipRow& row) { return row.controlId == controlId; })) {
+        Text& note = notes_[controlId];
+        note = text;
+        surface_.SetTooltip(controlId, note);
     }
 }
 
 Text Appearance::tooltip(int controlId, Language language) const {
-    for (const TooltipTexts& row : tooltips_) {
+    for (const TooltipRow& row : TooltipTable()) {
         if (row.controlId == controlId) {
-            return Text(row.In(language));
+            return Text(TooltipShown(row, language));
         }
     }
     return Text();

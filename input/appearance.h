@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <vector>
+#include <map>
 
+#include "controls/tooltip_table.h"
 #include "engine/text.h"
 #include "input/random_source.h"
 #include "platform/surface.h"
@@ -33,31 +33,23 @@ public:
     // Buttons 63..79 get pairwise different colours of the palette.
     void AssignRandomColours(RandomSource& random);
 
-    // Fills the rows on the first call after start or after ResetTooltips, then shows every row's
-    // text in the language.
+    // Shows every row's text in the language, or its value note.
     void BuildTooltips(Language language);
-    void ResetTooltips() { buildCount_ = 0; }
+    // Drops the value notes; the next BuildTooltips shows the fixed texts again.
+    void ResetTooltips() { notes_.clear(); }
     // Both language texts of the control's row become the text.
     void UpdateTooltip(int controlId, const Text& text);
     Text tooltip(int controlId, Language language) const;
 
 private:
-    // A row shows the fixed texts of the tooltip table until a value note replaces both.
-    struct TooltipTexts {
-        int controlId;
-        TextView english;
-        TextView german;
-        std::optional<Text> note;
-        TextView In(Language language) const {
-            return note ? TextView(*note) : language == Language::English ? english : german;
-        }
-    };
+    TextView TooltipShown(const TooltipRow& row, Language language) const;
 
     Surface& surface_;
     Rgb ledColour_;
     std::array<Rgb, kButtonCount + 1> normalColours_{};
-    std::vector<TooltipTexts> tooltips_;
-    int buildCount_ = 0;
+    // A row shows the fixed texts of the tooltip table until a value note replaces both. Only the notes
+    // are the calculator's own: every calculator starts without one and shares the table.
+    std::map<int, Text> notes_;
 };
 
 }  // namespace corvala

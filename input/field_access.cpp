@@ -2,17 +2,17 @@
 
 #include <limits>
 
-#include "engine/vocabulary.h"
-
 namespace corvala {
 
 Text FieldAccess::Read(NameForms forms) const {
     Text text = field_.text();
-    return forms == NameForms::Internal ? ToInternalForms(text) : text;
+    return forms == NameForms::Internal ? toInternal_.Convert(text) : text;
 }
 
 void FieldAccess::Write(const Text& text, int caret) {
-    field_.SetText(ToDisplayForms(text));
+    // A copy: the change handler that the write calls may write the field again.
+    const Text display = toDisplay_.Convert(text);
+    field_.SetText(display);
     field_.Focus();
     if (caret == kCaretAtEnd) {
         MoveCaretToEnd();

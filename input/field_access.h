@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/text.h"
+#include "engine/vocabulary.h"
+#include "input/name_form_conversion.h"
 #include "platform/input_field.h"
 
 namespace corvala {
@@ -26,6 +28,10 @@ public:
 
 private:
     InputField& field_;
+    // Every keypad press and typed character reads and writes the whole field; these convert only what
+    // changed since the last read or write.
+    mutable NameFormConversion toInternal_{ToInternalForms};
+    NameFormConversion toDisplay_{ToDisplayForms};
 };
 
 }  // namespace corvala

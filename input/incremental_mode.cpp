@@ -1,6 +1,7 @@
 #include "input/incremental_mode.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/calendar.h"
 #include "engine/function_library.h"
@@ -24,6 +25,41 @@ size_t FindOperatorWord(TextView text, TextView op) {
         }
     }
     return text.find(op);
+}
+
+// Whether a text can start in the middle of its own occurrence ("ibmi" in "ibmibmi").
+bool OverlapsItself(TextView text) {
+    for (size_t k = 1; k < text.size(); ++k) {
+        if (text.substr(0, k) == text.substr(text.size() - k)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Of the occurrences of an operator that a search from the left finds one after the other, the last
+// one, as the text from the end of the one before it (or from the start) and its position in that
+// text. For an operator that cannot overlap itself these are all its occurrences, so the last two are
+// found from the right and a long chain costs only its last link.
+std::pair<TextView, size_t> LastOperatorOccurrence(TextView text, TextView op) {
+    if (OverlapsItself(op)) {
+        TextView searched;
+        size_t hit = TextView::npos;
+        TextView rest = text;
+        for (size_t at = rest.find(op); at != TextView::npos; at = rest.find(op)) {
+            searched = rest;
+            hit = at;
+            rest = rest.substr(at + op.size());
+        }
+        return {searched, hit};
+    }
+    const size_t last = text.rfind(op);
+    if (last == TextView::npos) {
+        return {TextView(), TextView::npos};
+    }
+    const size_t before = last < op.size() ? TextView::npos : text.rfind(op, last - op.size());
+    const size_t start = before == TextView::npos ? 0 : before + op.size();
+    return {text.substr(start), last - start};
 }
 
 }  // namespace
@@ -254,16 +290,7 @@ bool IncrementalMode::EstablishSecondOperand(const Text& operatorText, Reporting
     }
     const TextView op = Trim(operatorText);
     const Text field = field_.Read(FieldAccess::NameForms::Internal);
-    TextView searched;
-    size_t hit = TextView::npos;
-    if (!op.empty()) {
-        TextView rest = field;
-        for (size_t at = rest.find(op); at != TextView::npos; at = rest.find(op)) {
-            searched = rest;
-            hit = at;
-            rest = rest.substr(at + op.size());
-        }
-    }
+    const auto [searched, hit] = op.empty() ? std::pair(TextView(), TextView::npos) : LastOperatorOccurrence(field, op);
     const TextView before = hit == TextView::npos ? TextView() : searched.substr(0, hit);
     s.secondOperand = OperandToDouble(LastWord(before), reporting, host_);
     if (s.secondOperand == NoValue) {

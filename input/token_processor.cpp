@@ -1,6 +1,7 @@
 #include "input/token_processor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/literals.h"
 #include "engine/vocabulary.h"
@@ -32,6 +33,29 @@ bool IsFunctionLikeName(TextView name) {
     return IsMemberOf(OneArgFunctions, name) || IsMemberOf(Conversions, name) || std::find(first, last, name) != last;
 }
 
+// Whether the text holds two blanks in a row. In blocks without an early exit, which the compiler
+// turns into vector instructions: the field is long and rarely holds them.
+bool HasDoubleBlank(TextView text) {
+    constexpr size_t kBlock = 64;
+    const char16_t* const data = text.data();
+    size_t i = 0;
+    for (; i + kBlock < text.size(); i += kBlock) {
+        unsigned found = 0;
+        for (size_t j = i; j < i + kBlock; ++j) {
+            found |= static_cast<unsigned>(data[j] == u' ') & static_cast<unsigned>(data[j + 1] == u' ');
+        }
+        if (found != 0) {
+            return true;
+        }
+    }
+    for (; i + 1 < text.size(); ++i) {
+        if (data[i] == u' ' && data[i + 1] == u' ') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A number may start after this text: it is empty, or ends in an operator or an opening bracket.
 bool OperandExpectedAfter(TextView left) {
     const TextView trimmed = TrimRight(left);
@@ -45,17 +69,18 @@ bool EndsInSign(TextView left) {
 
 }  // namespace
 
-std::pair<Text, Text> TokenProcessor::SplitAtInsertionPoint(const Text& input) const {
+std::pair<TextView, TextView> TokenProcessor::SplitAtInsertionPoint(TextView input) const {
     const InputField& field = field_.field();
     if (field.selectionStart() == field.UnselectedLength()) {
-        return {input, Text()};
+        return {input, TextView()};
     }
     const size_t split = std::min(static_cast<size_t>(field.selectionStart()), input.size());
     return {input.substr(0, split), input.substr(split)};
 }
 
 bool TokenProcessor::OperandExpectedAtCaret() const {
-    return OperandExpectedAfter(SplitAtInsertionPoint(field_.Read(FieldAccess::NameForms::Internal)).first);
+    const Text input = field_.Read(FieldAccess::NameForms::Internal);
+    return OperandExpectedAfter(SplitAtInsertionPoint(input).first);
 }
 
 TokenProcessor::TokenClass TokenProcessor::Classify(const Text& token, TextView leftPart) const {
@@ -109,7 +134,7 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
             insertion = u" - ";
             break;
         case TokenClass::Sign: insertion = u"-"; break;
-        case TokenClass::SignOff: left.pop_back(); break;
+        case TokenClass::SignOff: left.remove_suffix(1); break;
         case TokenClass::NumberCharacter: insertion = token; break;
         case TokenClass::OpenBracket: insertion = u" ("; break;
         case TokenClass::CloseBracket: insertion = u") "; break;
@@ -120,12 +145,18 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
             break;
         case TokenClass::Other: break;
     }
-    Text text = left + insertion + right;
-    ReplaceAll(text, u"  ", u" ");
+    Text text;
+    text.reserve(left.size() + insertion.size() + right.size());
+    text += left;
+    text += insertion;
+    text += right;
+    if (HasDoubleBlank(text)) {
+        ReplaceAll(text, u"  ", u" ");
+    }
     // The write re-enters the change handler while the caret still stands at 0, where it leaves the
     // text to the keypad; the next token's typing check compares the field with previousInput.
     field_.Write(text);
-    s.previousInput = text;
+    s.previousInput = std::move(text);
 
     if (!token.empty() && Contains(BracketChars, token)) {
         ++s.formulaModeCounter;

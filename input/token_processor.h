@@ -40,7 +40,8 @@ private:
 
     // The text before and after the point where a token goes: appended at the end, unless the caret
     // stands inside the text (a selection is not replaced).
-    std::pair<Text, Text> SplitAtInsertionPoint(const Text& input) const;
+    // The parts of the text before and after the caret, as views into it.
+    std::pair<TextView, TextView> SplitAtInsertionPoint(TextView input) const;
     TokenClass Classify(const Text& token, TextView leftPart) const;
     // Keyboard input since the keypad last wrote the field ends the incremental mode.
     void TypingCheck(const Text& input);

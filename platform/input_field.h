@@ -25,6 +25,8 @@ public:
 
     virtual void SetListener(Listener* listener) = 0;
     virtual Text text() const = 0;
+    // The length of text(), without a copy of a text that may be long.
+    virtual int length() const = 0;
     // A program write. The change notification arrives while the caret still stands at position 0,
     // so the change handler can tell it from typing at the end of the text.
     virtual void SetText(const Text& text) = 0;
@@ -35,7 +37,7 @@ public:
     virtual void Focus() = 0;
 
     // Number of unselected characters on the caret's line (the field has one line).
-    int UnselectedLength() const { return static_cast<int>(text().size()) - (selectionEnd() - selectionStart()); }
+    int UnselectedLength() const { return length() - (selectionEnd() - selectionStart()); }
 };
 
 }  // namespace corvala

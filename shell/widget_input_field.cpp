@@ -43,6 +43,8 @@ WidgetInputField::WidgetInputField(QLineEdit& edit) : edit_(edit) {
 
 Text WidgetInputField::text() const { return ToText(edit_.text()); }
 
+int WidgetInputField::length() const { return static_cast<int>(edit_.text().size()); }
+
 void WidgetInputField::SetText(const Text& text) {
     const QString written = ToQString(text);
     // Laying out a long formula again takes tens of milliseconds, and the calculator writes back the

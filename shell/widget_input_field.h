@@ -20,6 +20,7 @@ public:
 
     void SetListener(Listener* listener) override { listener_ = listener; }
     Text text() const override;
+    int length() const override;
     void SetText(const Text& text) override;
     int selectionStart() const override;
     int selectionEnd() const override;

@@ -161,6 +161,8 @@ TEST(CommandLine, a_script_with_an_unknown_action_names_its_line) {
     const ProcessResult result = Corvala({"--script", "-"}, "button 1005\n# fine\nfly away\n");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "corvala: -, line 3: unknown action: fly away\n");
+    // The transcript is printed while the actions play, but not one is played from a faulty script.
+    EXPECT_EQ(result.out, "");
 }
 
 TEST(CommandLine, scripts_reproduce_their_transcripts) {

@@ -1,0 +1,68 @@
+#include "input/name_form_conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "engine/vocabulary.h"
+
+namespace corvala {
+
+namespace {
+
+// The characters of every name in either form: the conversions replace nothing but these names.
+constexpr std::array<bool, 128> kNameCharacters = [] {
+    std::array<bool, 128> characters{};
+    for (TextView name : AliasDisplayNames) {
+        for (char16_t c : name) {
+            characters[c] = true;
+        }
+    }
+    for (TextView name : AliasInternalNames) {
+        for (char16_t c : name) {
+            characters[c] = true;
+        }
+    }
+    return characters;
+}();
+
+bool SplitsNames(char16_t c) { return c < kNameCharacters.size() && !kNameCharacters[c]; }
+
+std::size_t CommonPrefixLength(TextView a, TextView b) {
+    // Blocks through memcmp first, as the texts are long and mostly equal.
+    constexpr std::size_t kBlock = 256;
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t same = 0;
+    while (same + kBlock <= shorter && std::memcmp(a.data() + same, b.data() + same, kBlock * sizeof(char16_t)) == 0) {
+        same += kBlock;
+    }
+    while (same < shorter && a[same] == b[same]) {
+        ++same;
+    }
+    return same;
+}
+
+}  // namespace
+
+const Text& NameFormConversion::Convert(TextView text) {
+    const std::size_t same = valid_ ? CommonPrefixLength(from_, text) : 0;
+    if (valid_ && same == from_.size() && same == text.size()) {
+        return to_;
+    }
+    std::size_t split = same;
+    while (split > 0 && !SplitsNames(text[split - 1])) {
+        --split;
+    }
+    if (split == 0) {
+        to_ = conversion_(text);
+    } else {
+        to_.resize(to_.size() - conversion_(TextView(from_).substr(split)).size());
+        to_ += conversion_(text.substr(split));
+    }
+    from_.resize(same);
+    from_.append(text.substr(same));
+    valid_ = true;
+    return to_;
+}
+
+}  // namespace corvala
