@@ -70,13 +70,4 @@ void Appearance::UpdateTooltip(int controlId, const Text& text) {
     }
 }
 
-Text Appearance::tooltip(int controlId, Language language) const {
-    for (const TooltipRow& row : TooltipTable()) {
-        if (row.controlId == controlId) {
-            return Text(TooltipShown(row, language));
-        }
-    }
-    return Text();
-}
-
 }  // namespace corvala

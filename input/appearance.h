@@ -39,7 +39,6 @@ public:
     void ResetTooltips() { notes_.clear(); }
     // Both language texts of the control's row become the text.
     void UpdateTooltip(int controlId, const Text& text);
-    Text tooltip(int controlId, Language language) const;
 
 private:
     TextView TooltipShown(const TooltipRow& row, Language language) const;
