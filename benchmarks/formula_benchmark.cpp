@@ -2,13 +2,16 @@
 
 #include <string>
 
+// Before the engine's name tables: GCC 12 takes the list enumerator Conversions declared after the
+// table of the same name for a shadowing declaration.
+#include "results/selection_items.h"
+
 #include "engine/formula_engine.h"
 #include "engine/normaliser.h"
 #include "engine/vocabulary.h"
 #include "input/calculator.h"
 #include "platform/headless.h"
 #include "results/render.h"
-#include "results/selection_items.h"
 
 namespace corvala {
 namespace {
@@ -58,8 +61,8 @@ void BM_EngineTestFormula(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineTestFormula)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
-void BM_EngineFormulaLength(benchmark::State& state) {
-    const Text formula = MixedFormula(static_cast<size_t>(state.range(0)));
+// The engine on a long formula, with its throughput in characters.
+void EvaluateLongFormula(benchmark::State& state, const Text& formula) {
     QuietHost host;
     FormulaEngine engine(host);
     for (auto _ : state) {
@@ -67,6 +70,10 @@ void BM_EngineFormulaLength(benchmark::State& state) {
         benchmark::DoNotOptimize(engine.EvaluateFormula(NormaliseFormula(formula)).value);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(formula.size()));
+}
+
+void BM_EngineFormulaLength(benchmark::State& state) {
+    EvaluateLongFormula(state, MixedFormula(static_cast<size_t>(state.range(0))));
 }
 BENCHMARK(BM_EngineFormulaLength)
     ->Arg(100)
@@ -77,14 +84,7 @@ BENCHMARK(BM_EngineFormulaLength)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_EngineAdditionChain(benchmark::State& state) {
-    const Text formula = AdditionChain(static_cast<size_t>(state.range(0)));
-    QuietHost host;
-    FormulaEngine engine(host);
-    for (auto _ : state) {
-        engine.Reset();
-        benchmark::DoNotOptimize(engine.EvaluateFormula(NormaliseFormula(formula)).value);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(formula.size()));
+    EvaluateLongFormula(state, AdditionChain(static_cast<size_t>(state.range(0))));
 }
 BENCHMARK(BM_EngineAdditionChain)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
