@@ -139,7 +139,9 @@ namespace {
 
 // The first occurrence of part at or after position start. A plain loop over the first character,
 // then the rest: the library's search calls a character search for every hit of the first one, which
-// a pattern of blanks in a text of blanks makes several times slower.
+// a pattern of blanks in a text of blanks makes several times slower. Before it, blocks without an
+// early exit, which the compiler turns into vector instructions, skip the stretches of a long text
+// where the first two characters of the pattern do not stand together (two blanks in a long formula).
 size_t FindFrom(TextView text, TextView part, size_t start) {
     if (part.size() > text.size()) {
         return TextView::npos;
@@ -148,7 +150,20 @@ size_t FindFrom(TextView text, TextView part, size_t start) {
     const char16_t first = part[0];
     const TextView rest = part.substr(1);
     const size_t last = text.size() - part.size();
-    for (size_t i = start; i <= last; ++i) {
+    size_t i = start;
+    if (!rest.empty()) {
+        constexpr size_t kBlock = 64;
+        for (; i + kBlock <= last + 1; i += kBlock) {
+            unsigned found = 0;
+            for (size_t j = i; j < i + kBlock; ++j) {
+                found |= static_cast<unsigned>(data[j] == first) & static_cast<unsigned>(data[j + 1] == rest[0]);
+            }
+            if (found != 0) {
+                break;
+            }
+        }
+    }
+    for (; i <= last; ++i) {
         if (data[i] == first &&
             (rest.empty() || (data[i + 1] == rest[0] && SameText(TextView(data + i + 1, rest.size()), rest)))) {
             return i;

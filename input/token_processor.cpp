@@ -33,29 +33,6 @@ bool IsFunctionLikeName(TextView name) {
     return IsMemberOf(OneArgFunctions, name) || IsMemberOf(Conversions, name) || std::find(first, last, name) != last;
 }
 
-// Whether the text holds two blanks in a row. In blocks without an early exit, which the compiler
-// turns into vector instructions: the field is long and rarely holds them.
-bool HasDoubleBlank(TextView text) {
-    constexpr size_t kBlock = 64;
-    const char16_t* const data = text.data();
-    size_t i = 0;
-    for (; i + kBlock < text.size(); i += kBlock) {
-        unsigned found = 0;
-        for (size_t j = i; j < i + kBlock; ++j) {
-            found |= static_cast<unsigned>(data[j] == u' ') & static_cast<unsigned>(data[j + 1] == u' ');
-        }
-        if (found != 0) {
-            return true;
-        }
-    }
-    for (; i + 1 < text.size(); ++i) {
-        if (data[i] == u' ' && data[i + 1] == u' ') {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A number may start after this text: it is empty, or ends in an operator or an opening bracket.
 bool OperandExpectedAfter(TextView left) {
     const TextView trimmed = TrimRight(left);
@@ -150,9 +127,7 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
     text += left;
     text += insertion;
     text += right;
-    if (HasDoubleBlank(text)) {
-        ReplaceAll(text, u"  ", u" ");
-    }
+    ReplaceAll(text, u"  ", u" ");
     // The write re-enters the change handler while the caret still stands at 0, where it leaves the
     // text to the keypad; the next token's typing check compares the field with previousInput.
     field_.Write(text);

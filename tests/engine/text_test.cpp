@@ -37,6 +37,25 @@ TEST(Text, replace_all_equals_the_library_search_on_runs_of_blanks_and_overlaps)
     }
 }
 
+TEST(Text, replace_all_equals_the_library_search_in_long_texts_with_few_occurrences) {
+    const std::vector<std::pair<Text, Text>> replacements = {{u"  ", u" "}, {u"ab", u"X"}, {u"a b", u""}};
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> letter(0, 9);
+    for (int n = 0; n < 500; ++n) {
+        Text text;
+        for (int k = n; k > 0; --k) {
+            // Mostly "1 + " with now and then a letter or a second blank.
+            const int pick = letter(random);
+            text += pick == 0 ? u"a" : pick == 1 ? u" " : pick == 2 ? u"b" : u"1 + ";
+        }
+        for (const auto& [from, to] : replacements) {
+            Text replaced = text;
+            ReplaceAll(replaced, from, to);
+            ASSERT_EQ(replaced, ReplacedWithLibrarySearch(text, from, to)) << n << " / " << ToUtf8(from);
+        }
+    }
+}
+
 TEST(Text, pad_number_fills_zeros_after_the_sign_up_to_the_width) {
     const std::vector<std::tuple<long long, int, Text>> cases = {
         {0, 3, u"000"},     {7, 3, u"007"},     {42, 3, u"042"},
