@@ -22,7 +22,7 @@ class QuietHost final : public EngineHost {
 public:
     double RegisterValue(TextView) const override { return NoValue; }
     int ReportCondition(Condition, const Text&) override { return 1; }
-    void AppendToLB2(const Text& line) override { benchmark::DoNotOptimize(line.data()); }
+    void AppendToLB2(TextView line) override { benchmark::DoNotOptimize(line.data()); }
     Text RenderResult(double value) const override { return corvala::RenderResult(value, DisplaySettings{}); }
     Text RenderOperand(const Text& operand) const override { return operand; }
     Text GeneralMessage(EngineMessage) const override { return Text(); }

@@ -22,7 +22,7 @@ public:
     // Returns the resulting mode as the condition reporter numbers it.
     virtual int ReportCondition(Condition condition, const Text& argument) = 0;
     // One line to LB2 (numbered and turned into display forms by the log).
-    virtual void AppendToLB2(const Text& line) = 0;
+    virtual void AppendToLB2(TextView line) = 0;
     // The result form in the current number base and precision.
     virtual Text RenderResult(double value) const = 0;
     // An operand as shown in an LB2 step line (register tokens get their value appended).

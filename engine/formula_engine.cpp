@@ -153,8 +153,15 @@ void FormulaEngine::EvaluateExpression(const Text& expression) {
 }
 
 Text FormulaEngine::Evaluate(Text text) {
-    host_.AppendToLB2(host_.GeneralMessage(EngineMessage::CalculatedSubExpression) + text + u"  " +
-                      ListExpressions(text) + u" " + ListValues(text) + u" ");
+    line_.clear();
+    line_ += host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
+    line_ += text;
+    line_ += u"  ";
+    AppendExpressions(text, line_);
+    line_ += u' ';
+    AppendValues(text, line_);
+    line_ += u' ';
+    host_.AppendToLB2(line_);
     GapText rewritten(std::move(text));
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
         EvaluateClass(rewritten, priorityClass);
@@ -212,8 +219,13 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, s
         value = EvaluateOneArg(name, operand.value);
     }
     const Text placeholder = NewValue({value, operand.text, u"", name});
-    host_.AppendToLB2(host_.RenderOperand(DisplayText(operand)) + u" " + Text(name) + u" = " +
-                      host_.RenderResult(value));
+    line_.clear();
+    line_ += host_.RenderOperand(DisplayText(operand));
+    line_ += u' ';
+    line_ += name;
+    line_ += u" = ";
+    line_ += host_.RenderResult(value);
+    host_.AppendToLB2(line_);
 
     const std::size_t length = operand.text.size() + 1;
     if (at < length || before[at - 1] != u' ' || before.compare(at - length, operand.text.size(), operand.text) != 0) {
@@ -234,8 +246,15 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     const Operand right = FetchAfter(after);
     const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
     const Text placeholder = NewValue({value, left.text, right.text, name});
-    host_.AppendToLB2(host_.RenderOperand(DisplayText(left)) + u" " + Text(name) + u" " +
-                      host_.RenderOperand(DisplayText(right)) + u" = " + host_.RenderResult(value));
+    line_.clear();
+    line_ += host_.RenderOperand(DisplayText(left));
+    line_ += u' ';
+    line_ += name;
+    line_ += u' ';
+    line_ += host_.RenderOperand(DisplayText(right));
+    line_ += u" = ";
+    line_ += host_.RenderResult(value);
+    host_.AppendToLB2(line_);
 
     const std::size_t leftLength = left.text.size() + 1;
     if (at < leftLength || right.text.empty() || 1 + right.text.size() > after.size() || before[at - 1] != u' ' ||
@@ -279,6 +298,10 @@ Operand FormulaEngine::ReadOperand(TextView text) {
             host_.ReportCondition(Condition::UnconvertibleOperand, operand.text);
         }
         operand.value = value.value_or(NoValue);
+        return operand;
+    }
+    if (const std::optional<double> plain = PlainDecimalValue(text)) {
+        operand.value = *plain;
         return operand;
     }
     operand.value = NamedValue(text, host_);
@@ -327,19 +350,33 @@ Text FormulaEngine::NewValue(ValueEntry entry) {
 
 Text FormulaEngine::ListExpressions(TextView text) const {
     Text out;
-    for (std::size_t open = text.find(u'['); open != TextView::npos;) {
-        const std::size_t close = text.find(u']', open);
-        const Text placeholder(close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1));
-        const auto expression = expressionMap_.find(placeholder);
-        out += u"Expression " + placeholder + u" = " +
-               (expression == expressionMap_.end() ? Text() : expression->second) + u" ";
-        open = close == TextView::npos ? close : text.find(u'[', close + 1);
-    }
+    AppendExpressions(text, out);
     return out;
 }
 
 Text FormulaEngine::ListValues(TextView text) const {
     Text out;
+    AppendValues(text, out);
+    return out;
+}
+
+void FormulaEngine::AppendExpressions(TextView text, Text& out) const {
+    for (std::size_t open = text.find(u'['); open != TextView::npos;) {
+        const std::size_t close = text.find(u']', open);
+        const TextView placeholder = close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1);
+        const auto expression = expressionMap_.find(placeholder);
+        out += u"Expression ";
+        out += placeholder;
+        out += u" = ";
+        if (expression != expressionMap_.end()) {
+            out += expression->second;
+        }
+        out += u' ';
+        open = close == TextView::npos ? close : text.find(u'[', close + 1);
+    }
+}
+
+void FormulaEngine::AppendValues(TextView text, Text& out) const {
     for (std::size_t open = text.find(u'['); open != TextView::npos;) {
         const std::size_t close = text.find(u']', open);
         const TextView digits =
@@ -347,10 +384,13 @@ Text FormulaEngine::ListValues(TextView text) const {
         const long long index = LeadingInteger(digits);
         const ValueEntry* entry = valueTable_.Find(index);
         const double value = entry == nullptr ? 0.0 : entry->value;
-        out += u"Value [" + Text(digits) + u"] = " + FormatFixed(value, 5) + u" ";
+        out += u"Value [";
+        out += digits;
+        out += u"] = ";
+        out += FormatFixed(value, 5);
+        out += u' ';
         open = close == TextView::npos ? close : text.find(u'[', close + 1);
     }
-    return out;
 }
 
 int FormulaEngine::ScanBrackets(const Text& formula) {

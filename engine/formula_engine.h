@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -74,7 +75,7 @@ public:
 
     const corvala::ValueTable& ValueTable() const { return valueTable_; }
     std::int32_t ValueIndex() const { return valueIndex_; }
-    const std::map<Text, Text>& ExpressionMap() const { return expressionMap_; }
+    const std::map<Text, Text, std::less<>>& ExpressionMap() const { return expressionMap_; }
     const std::map<int, BracketInfo>& BracketMap() const { return bracketMap_; }
     int LastPriorityClass() const { return lastPriorityClass_; }
     // ValueTable[ValueIndex]; 0.0 before the first value.
@@ -100,6 +101,9 @@ private:
     Text DisplayText(const Operand& operand) const;
     Text NewValue(ValueEntry entry);
 
+    void AppendExpressions(TextView text, Text& out) const;
+    void AppendValues(TextView text, Text& out) const;
+
     Text ResolveBrackets();
     void GiveOwnValue(TextView content);
     void RejectGluedValues(const Text& leftover);
@@ -107,11 +111,13 @@ private:
     EngineHost& host_;
     corvala::ValueTable valueTable_;
     std::int32_t valueIndex_ = 0;
-    std::map<Text, Text> expressionMap_;
+    std::map<Text, Text, std::less<>> expressionMap_;
     std::map<int, BracketInfo> bracketMap_;
     Text scannedText_;
     int lastPriorityClass_ = 1;
     LoopBudget loopBudget_;
+    // The LB2 line being built, kept to reuse its storage.
+    Text line_;
 };
 
 }  // namespace corvala

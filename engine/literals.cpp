@@ -146,7 +146,42 @@ double NamedValue(TextView text, const EngineHost& host) {
     return NoValue;
 }
 
+std::optional<double> PlainDecimalValue(TextView text) {
+    // Up to 15 digits the digits are exactly a double, and so is 10^k for k <= 22: one division of the
+    // two is then correctly rounded, as strtod's result is.
+    static constexpr std::array<double, 16> powersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == u'~') {
+        ++i;
+    }
+    const bool negative = i % 2 == 1;
+    std::int64_t digits = 0;
+    int count = 0;
+    int places = -1;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits = digits * 10 + (c - u'0');
+            ++count;
+            places += places >= 0 ? 1 : 0;
+        } else if (c == u'.' && places < 0) {
+            places = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || count > 15) {
+        return std::nullopt;
+    }
+    const double magnitude = static_cast<double>(digits) / powersOfTen[static_cast<std::size_t>(std::max(places, 0))];
+    return negative ? -magnitude : magnitude;
+}
+
 double OperandToDouble(TextView text, Reporting reporting, EngineHost& host) {
+    if (const std::optional<double> plain = PlainDecimalValue(text)) {
+        return *plain;
+    }
     const bool reportErrors = reporting == Reporting::Report;
     Text cleaned(text);
     ReplaceAll(cleaned, u",", u".");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/engine_host.h"
 #include "engine/text.h"
@@ -35,6 +36,10 @@ TextView RegisterTokenName(TextView token);
 
 // The value of a name or token, or NoValue. A register token ("label_rca1") is reduced to its register name.
 double NamedValue(TextView text, const EngineHost& host);
+
+// The value of the commonest operand, sign markers "~" and at most 15 decimal digits with at most one
+// full stop ("~12.5"), as OperandToDouble gives it; nullopt for any other text.
+std::optional<double> PlainDecimalValue(TextView text);
 
 // The operand's value, or NoValue after an invalid character (condition 12), an unusable hexadecimal
 // or binary number (12 for a wrong digit, 14 for no digits or more than 64 bits); conditions are

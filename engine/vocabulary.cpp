@@ -111,55 +111,74 @@ Text ToInternalForms(TextView text) {
     return out;
 }
 
-Text ToDisplayForms(TextView text) {
+void AppendDisplayForms(TextView text, Text& out) {
     // One pass over the text, as every LB2 line passes here: no internal name overlaps another or
     // arises next to a display form, so replacing each where it stands equals replacing the names
-    // one after the other. The first two letters of the internal forms rule out nearly every other
-    // place quickly.
-    static constexpr auto lettersAt = [](std::size_t position) {
+    // one after the other. Blocks without an early exit, which the compiler turns into vector
+    // instructions, skip the stretches where no replacement can start (the dashes of a separator);
+    // the first two letters of the internal forms rule out nearly every other place quickly.
+    static constexpr std::array<char16_t, 5> starts = {u'~', u'a', u'i', u'E', u'x'};
+    static_assert(std::all_of(AliasInternalNames.begin(), AliasInternalNames.end(), [](TextView name) {
+        return std::find(starts.begin(), starts.end(), name[0]) != starts.end();
+    }));
+    static constexpr std::array<bool, 128> secondLetters = [] {
         std::array<bool, 128> letters{};
         for (TextView name : AliasInternalNames) {
-            letters[name[position]] = true;
+            letters[name[1]] = true;
         }
-        return letters;
-    };
-    // Where a replacement may start: a sign marker or the first letter of an internal form.
-    static constexpr std::array<bool, 128> starts = [] {
-        std::array<bool, 128> letters = lettersAt(0);
-        letters[u'~'] = true;
         return letters;
     }();
-    static constexpr std::array<bool, 128> secondLetters = lettersAt(1);
-    Text out;
-    out.reserve(text.size());
-    std::size_t copied = 0;
+    constexpr std::size_t kBlock = 32;
     const char16_t* const data = text.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = data[i];
-        if (c >= starts.size() || !starts[c]) {
-            continue;
-        }
-        if (c != u'~' && !(i + 1 < text.size() && data[i + 1] < secondLetters.size() && secondLetters[data[i + 1]])) {
-            continue;
-        }
-        TextView display = u"-";
-        std::size_t length = 1;
-        if (c != u'~') {
-            const auto alias = std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
-                                            [&](TextView name) { return text.substr(i).starts_with(name); });
-            if (alias == AliasInternalNames.end()) {
+    const std::size_t size = text.size();
+    std::size_t copied = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        if (i + kBlock <= size) {
+            unsigned found = 0;
+            for (std::size_t j = i; j < i + kBlock; ++j) {
+                for (const char16_t start : starts) {
+                    found |= static_cast<unsigned>(data[j] == start);
+                }
+            }
+            if (found == 0) {
+                i += kBlock;
                 continue;
             }
-            const auto k = static_cast<std::size_t>(alias - AliasInternalNames.begin());
-            display = AliasDisplayNames[k];
-            length = alias->size();
         }
-        out.append(text.substr(copied, i - copied));
-        out.append(display);
-        copied = i + length;
-        i = copied - 1;
+        for (const std::size_t blockEnd = std::min(i + kBlock, size); i < blockEnd; ++i) {
+            const char16_t c = data[i];
+            if (std::find(starts.begin(), starts.end(), c) == starts.end()) {
+                continue;
+            }
+            if (c != u'~' && !(i + 1 < size && data[i + 1] < secondLetters.size() && secondLetters[data[i + 1]])) {
+                continue;
+            }
+            TextView display = u"-";
+            std::size_t length = 1;
+            if (c != u'~') {
+                const auto alias = std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
+                                                [&](TextView name) { return text.substr(i).starts_with(name); });
+                if (alias == AliasInternalNames.end()) {
+                    continue;
+                }
+                const auto k = static_cast<std::size_t>(alias - AliasInternalNames.begin());
+                display = AliasDisplayNames[k];
+                length = alias->size();
+            }
+            out.append(text.substr(copied, i - copied));
+            out.append(display);
+            copied = i + length;
+            i = copied - 1;
+        }
     }
     out.append(text.substr(copied));
+}
+
+Text ToDisplayForms(TextView text) {
+    Text out;
+    out.reserve(text.size());
+    AppendDisplayForms(text, out);
     return out;
 }
 

@@ -27,7 +27,7 @@ public:
     int ReportCondition(Condition condition, const Text& argument) override {
         return conditions_.Report(condition, argument);
     }
-    void AppendToLB2(const Text& line) override { log_.AppendToLB2(line); }
+    void AppendToLB2(TextView line) override { log_.AppendToLB2(line); }
     Text RenderResult(double value) const override { return corvala::RenderResult(value, display_); }
     Text RenderOperand(const Text& operandText) const override {
         return corvala::RenderOperand(operandText, registers_, display_);

@@ -9,14 +9,19 @@ void LineLog::AddLine(Text line) {
     }
 }
 
-void LineLog::AppendNumbered(const Text& text) {
+void LineLog::AppendNumbered(TextView text, Writer write) {
     if (!enabled_) {
         return;
     }
     ++lineNumber_;
     Text line = PadNumber(lineNumber_, 3);
+    line.reserve(line.size() + 3 + text.size());
     line += u":  ";
-    line += text;
+    if (write != nullptr) {
+        write(text, line);
+    } else {
+        line += text;
+    }
     AddLine(std::move(line));
 }
 

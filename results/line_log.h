@@ -24,8 +24,12 @@ public:
 
     // Adds the text as one line, unnumbered (the result field).
     void AddLine(Text line);
-    // Numbers the text "007:  text" and adds it, unless the log is muted.
-    void AppendNumbered(const Text& text);
+    // Writes text onto the end of a line.
+    using Writer = void (*)(TextView text, Text& line);
+
+    // Numbers the text "007:  text" and adds it, unless the log is muted; write, when given, puts
+    // the text into the line in place of a plain copy.
+    void AppendNumbered(TextView text, Writer write = nullptr);
     void Clear();
 
     bool enabled() const { return enabled_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text.h"
+#include "engine/vocabulary.h"
 #include "results/catalogue.h"
 #include "results/line_log.h"
 
@@ -16,9 +17,9 @@ class MessageLog {
 public:
     explicit MessageLog(const Catalogue& catalogue) : catalogue_(catalogue) {}
 
-    void AppendToLB1(const Text& text) { lb1.AppendNumbered(text); }
+    void AppendToLB1(TextView text) { lb1.AppendNumbered(text); }
     // The engine's internal name forms and sign markers are shown as the user types them.
-    void AppendToLB2(const Text& text);
+    void AppendToLB2(TextView text) { lb2.AppendNumbered(text, AppendDisplayForms); }
 
     // The click notice of a button or command, in the current language.
     void AppendClickNotice(TextView quotedName) { AppendToLB1(catalogue_.ClickNotice(quotedName)); }

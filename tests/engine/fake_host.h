@@ -27,7 +27,7 @@ public:
         conditions.push_back({condition, argument});
         return ConditionNumber(condition) >= ConditionNumber(Condition::BracketCountsDiffer) ? 2 : 1;
     }
-    void AppendToLB2(const Text& line) override { lb2.push_back(line); }
+    void AppendToLB2(TextView line) override { lb2.emplace_back(line); }
     Text RenderResult(double value) const override {
         const double rounded = std::round(value);
         if (std::fabs(rounded) < 9.2e18 && std::fabs(value - rounded) < 1e-6) {

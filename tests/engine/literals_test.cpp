@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <random>
 #include <vector>
 
+#include "engine/c_number.h"
 #include "engine/vocabulary.h"
 #include "fake_host.h"
 
@@ -92,6 +95,36 @@ TEST(Literals, without_report_flag_an_invalid_operand_only_yields_no_value) {
     EXPECT_EQ(OperandToDouble(u"pi", Reporting::Silent, host), NoValue);
     EXPECT_EQ(OperandToDouble(u"b102", Reporting::Silent, host), NoValue);
     EXPECT_TRUE(host.conditions.empty());
+}
+
+// The short cut for plain decimals must give strtod's double to the last bit, sign of zero included,
+// and leave every other text to the full conversion.
+TEST(Literals, plain_decimal_value_equals_the_full_conversion_to_the_bit) {
+    std::mt19937 random(7);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 20000; ++round) {
+        Text digits;
+        const int count = 1 + pick(16);
+        for (int i = 0; i < count; ++i) {
+            digits += static_cast<char16_t>(u'0' + (i == 0 && pick(3) == 0 ? 0 : pick(10)));
+        }
+        if (pick(3) > 0) {
+            digits.insert(static_cast<std::size_t>(pick(count + 1)), 1, u'.');
+        }
+        const int signs = pick(4);
+        const Text text = Text(static_cast<std::size_t>(signs), u'~') + digits;
+        const double expected = (signs % 2 == 1 ? -1.0 : 1.0) * AtofC(digits);
+        const std::optional<double> plain = PlainDecimalValue(text);
+        if (count > 15) {
+            EXPECT_FALSE(plain) << ToUtf8(text);
+            continue;
+        }
+        ASSERT_TRUE(plain) << ToUtf8(text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*plain), std::bit_cast<std::uint64_t>(expected)) << ToUtf8(text);
+    }
+    for (const TextView other : {u"", u".", u"~", u"1.2.3", u"1E5", u"-5", u"1,5", u" 5", u"[1]", u"0x1", u"5~"}) {
+        EXPECT_FALSE(PlainDecimalValue(other)) << ToUtf8(other);
+    }
 }
 
 TEST(Literals, named_value_matches_whole_names_only) {
