@@ -1,7 +1,10 @@
 #include "engine/vocabulary.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 
 namespace corvala {
 
@@ -111,16 +114,57 @@ Text ToInternalForms(TextView text) {
     return out;
 }
 
+namespace {
+
+// Where a replacement by a display form may start: the sign marker and the first letters of the
+// internal forms.
+constexpr std::array<char16_t, 5> kDisplayFormStarts = {u'~', u'a', u'i', u'E', u'x'};
+static_assert(std::all_of(AliasInternalNames.begin(), AliasInternalNames.end(), [](TextView name) {
+    return std::find(kDisplayFormStarts.begin(), kDisplayFormStarts.end(), name[0]) != kDisplayFormStarts.end();
+}));
+
+constexpr std::array<bool, 128> kIsDisplayFormStart = [] {
+    std::array<bool, 128> letters{};
+    for (char16_t c : kDisplayFormStarts) {
+        letters[c] = true;
+    }
+    return letters;
+}();
+
+// The first position at or after from that holds one of kDisplayFormStarts, size when there is none.
+// Eight characters are compared at once; as a plain loop the compiler would turn the five comparisons
+// into a bit test that does not vectorise.
+std::size_t NextDisplayFormStart(const char16_t* data, std::size_t from, std::size_t size) {
+    static_assert(std::endian::native == std::endian::little, "the lane order below is little-endian");
+    using Lane = std::uint16_t;
+    using Lanes = Lane __attribute__((vector_size(16)));
+    for (; from + 8 <= size; from += 8) {
+        Lanes c;
+        std::memcpy(&c, data + from, sizeof c);
+        const Lanes hit =
+            (c == Lane(u'~')) | (c == Lane(u'a')) | (c == Lane(u'i')) | (c == Lane(u'E')) | (c == Lane(u'x'));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hit, sizeof halves);
+        if (halves[0] != 0) {
+            return from + static_cast<std::size_t>(std::countr_zero(halves[0])) / 16;
+        }
+        if (halves[1] != 0) {
+            return from + 4 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 16;
+        }
+    }
+    while (from < size && !(data[from] < kIsDisplayFormStart.size() && kIsDisplayFormStart[data[from]])) {
+        ++from;
+    }
+    return from;
+}
+
+}  // namespace
+
 void AppendDisplayForms(TextView text, Text& out) {
     // One pass over the text, as every LB2 line passes here: no internal name overlaps another or
     // arises next to a display form, so replacing each where it stands equals replacing the names
-    // one after the other. Blocks without an early exit, which the compiler turns into vector
-    // instructions, skip the stretches where no replacement can start (the dashes of a separator);
-    // the first two letters of the internal forms rule out nearly every other place quickly.
-    static constexpr std::array<char16_t, 5> starts = {u'~', u'a', u'i', u'E', u'x'};
-    static_assert(std::all_of(AliasInternalNames.begin(), AliasInternalNames.end(), [](TextView name) {
-        return std::find(starts.begin(), starts.end(), name[0]) != starts.end();
-    }));
+    // one after the other. The first two letters of the internal forms rule out nearly every other
+    // place quickly.
     static constexpr std::array<bool, 128> secondLetters = [] {
         std::array<bool, 128> letters{};
         for (TextView name : AliasInternalNames) {
@@ -128,49 +172,30 @@ void AppendDisplayForms(TextView text, Text& out) {
         }
         return letters;
     }();
-    constexpr std::size_t kBlock = 32;
     const char16_t* const data = text.data();
     const std::size_t size = text.size();
     std::size_t copied = 0;
-    std::size_t i = 0;
-    while (i < size) {
-        if (i + kBlock <= size) {
-            unsigned found = 0;
-            for (std::size_t j = i; j < i + kBlock; ++j) {
-                for (const char16_t start : starts) {
-                    found |= static_cast<unsigned>(data[j] == start);
-                }
-            }
-            if (found == 0) {
-                i += kBlock;
+    for (std::size_t i = NextDisplayFormStart(data, 0, size); i < size; i = NextDisplayFormStart(data, i, size)) {
+        const char16_t c = data[i];
+        TextView display = u"-";
+        std::size_t length = 1;
+        if (c != u'~') {
+            const auto alias = i + 1 < size && data[i + 1] < secondLetters.size() && secondLetters[data[i + 1]]
+                                   ? std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
+                                                  [&](TextView name) { return text.substr(i).starts_with(name); })
+                                   : AliasInternalNames.end();
+            if (alias == AliasInternalNames.end()) {
+                ++i;
                 continue;
             }
+            const auto k = static_cast<std::size_t>(alias - AliasInternalNames.begin());
+            display = AliasDisplayNames[k];
+            length = alias->size();
         }
-        for (const std::size_t blockEnd = std::min(i + kBlock, size); i < blockEnd; ++i) {
-            const char16_t c = data[i];
-            if (std::find(starts.begin(), starts.end(), c) == starts.end()) {
-                continue;
-            }
-            if (c != u'~' && !(i + 1 < size && data[i + 1] < secondLetters.size() && secondLetters[data[i + 1]])) {
-                continue;
-            }
-            TextView display = u"-";
-            std::size_t length = 1;
-            if (c != u'~') {
-                const auto alias = std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
-                                                [&](TextView name) { return text.substr(i).starts_with(name); });
-                if (alias == AliasInternalNames.end()) {
-                    continue;
-                }
-                const auto k = static_cast<std::size_t>(alias - AliasInternalNames.begin());
-                display = AliasDisplayNames[k];
-                length = alias->size();
-            }
-            out.append(text.substr(copied, i - copied));
-            out.append(display);
-            copied = i + length;
-            i = copied - 1;
-        }
+        out.append(text.substr(copied, i - copied));
+        out.append(display);
+        copied = i + length;
+        i = copied;
     }
     out.append(text.substr(copied));
 }

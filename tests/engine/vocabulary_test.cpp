@@ -88,6 +88,30 @@ TEST(Vocabulary, internal_forms_in_one_pass_equal_the_aliases_replaced_one_by_on
     }
 }
 
+// Every LB2 line passes here, eight characters at a time: texts of up to 40 pieces put the names and
+// signs at every place within those eight.
+TEST(Vocabulary, display_forms_in_one_pass_equal_the_names_replaced_one_by_one) {
+    std::vector<TextView> pieces(AliasInternalNames.begin(), AliasInternalNames.end());
+    for (TextView piece : {u"a",  u"aS", u"SI", u"IH", u"aC", u"aT", u"N", u"i", u"ib", u"bm",         u"E",
+                           u"EP", u"x",  u"xo", u"or", u" ",  u"~",  u"3", u"(", u"-",  u"Calculated", u"----------"}) {
+        pieces.push_back(piece);
+    }
+    std::mt19937 random(16);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    for (int n = 0; n < 5000; ++n) {
+        Text text;
+        for (int k = n % 40; k >= 0; --k) {
+            text += pieces[pick(random)];
+        }
+        Text expected = text;
+        for (std::size_t i = 0; i < AliasInternalNames.size(); ++i) {
+            ReplaceAll(expected, AliasInternalNames[i], AliasDisplayNames[i]);
+        }
+        ReplaceAll(expected, u"~", u"-");
+        ASSERT_EQ(ToDisplayForms(text), expected) << ToUtf8(text);
+    }
+}
+
 TEST(Vocabulary, alias_and_case_tables_pair_up) {
     for (std::size_t i = 0; i < AliasDisplayNames.size(); ++i) {
         SCOPED_TRACE(ToUtf8(AliasDisplayNames[i]));
