@@ -59,6 +59,16 @@ Text FormatFixed(double value, int places) {
     if (std::isinf(value)) {
         return value < 0 ? u"-inf" : u"inf";
     }
+    // A whole number that a 64-bit integer holds exactly is its digits and a run of zeros; this spares
+    // the general conversion for the commonest values. Negative zero keeps its sign the general way.
+    if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0 && !(value == 0.0 && std::signbit(value))) {
+        Text whole = FormatInteger(static_cast<long long>(value));
+        if (places > 0) {
+            whole += u'.';
+            whole.append(static_cast<std::size_t>(places), u'0');
+        }
+        return whole;
+    }
     // 1e308 written out in full needs 309 digits, plus sign, point and up to 20 places.
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);

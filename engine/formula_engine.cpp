@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <span>
 #include <unordered_map>
@@ -30,12 +31,14 @@ const NameIndex& NamesOfClass(int priorityClass) {
     return classes[static_cast<std::size_t>(priorityClass - 1)];
 }
 
-// What searching each name from the start, continuing after every hit, records: position and name
-// index in ascending position; of several names at one position the later one in the table.
-std::vector<std::pair<std::size_t, std::size_t>> ScanNames(TextView text, const NameIndex& index) {
-    std::vector<std::pair<std::size_t, std::size_t>> hits;
+// What searching each name from the start, continuing after every hit, records into hits: position
+// and name index in ascending position; of several names at one position the later one in the table.
+// nextStart is scratch space.
+void ScanNames(TextView text, const NameIndex& index, std::vector<std::pair<std::size_t, std::size_t>>& hits,
+               std::vector<std::size_t>& nextStart) {
+    hits.clear();
     // Most texts that a class scans (a bracket in a deep nesting) hold none of its names.
-    std::vector<std::size_t> nextStart;
+    nextStart.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         for (std::size_t k : index.StartingWith(text[i])) {
             const TextView name = index.names()[k];
@@ -56,10 +59,16 @@ std::vector<std::pair<std::size_t, std::size_t>> ScanNames(TextView text, const 
             }
         }
     }
-    return hits;
 }
 
-Text Placeholder(std::int32_t index) { return u"[" + FormatInteger(index) + u"]"; }
+Text Placeholder(std::int32_t index) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    Text placeholder(1, u'[');
+    placeholder.append(static_cast<const char*>(digits), end);
+    placeholder += u']';
+    return placeholder;
+}
 
 struct CheckFailure {
     Condition condition;
@@ -175,13 +184,14 @@ Text FormulaEngine::Evaluate(Text text) {
 // search from the start of a long text, and a rewrite never creates an occurrence (placeholders hold
 // no name), so it stays valid when shifted with the text.
 void FormulaEngine::EvaluateClass(GapText& text, int priorityClass) {
-    const std::vector<std::pair<std::size_t, std::size_t>> hits = ScanNames(text.Whole(), NamesOfClass(priorityClass));
-    if (hits.empty()) {
+    ScanNames(text.Whole(), NamesOfClass(priorityClass), hits_, nextStart_);
+    if (hits_.empty()) {
         return;
     }
     const std::span<const TextView> names = NamesOfClass(priorityClass).names();
-    std::vector<std::size_t> floor(names.size(), 0);
-    for (const auto& [position, k] : hits) {
+    std::vector<std::size_t>& floor = floors_;
+    floor.assign(names.size(), 0);
+    for (const auto& [position, k] : hits_) {
         const std::size_t at = text.Find(names[k], floor[k]);
         if (at == Text::npos) {
             // An earlier rewrite took this occurrence along ("3 + 1E+5"): nothing left to evaluate.
@@ -297,6 +307,7 @@ Operand FormulaEngine::ReadOperand(TextView text) {
             // A number or value glued to another one ("2[1]", "[1][2]") has no value of its own.
             host_.ReportCondition(Condition::UnconvertibleOperand, operand.text);
         }
+        operand.known = value.has_value();
         operand.value = value.value_or(NoValue);
         return operand;
     }
@@ -337,7 +348,7 @@ std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
 }
 
 Text FormulaEngine::DisplayText(const Operand& operand) const {
-    if (operand.kind == OperandKind::ValueRef && PlaceholderValue(operand.text)) {
+    if (operand.kind == OperandKind::ValueRef && operand.known) {
         return host_.RenderResult(operand.value);
     }
     return operand.text;

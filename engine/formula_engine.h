@@ -20,6 +20,8 @@ enum class OperandSide { Left, Right };
 struct Operand {
     // ValueRef when the text holds a placeholder "[n]".
     OperandKind kind = OperandKind::Literal;
+    // For a ValueRef: whether its placeholder names an entry of the value table.
+    bool known = false;
     double value = 0.0;
     // As it stood in the formula.
     Text text;
@@ -116,8 +118,11 @@ private:
     Text scannedText_;
     int lastPriorityClass_ = 1;
     LoopBudget loopBudget_;
-    // The LB2 line being built, kept to reuse its storage.
+    // Scratch space kept to reuse its storage: the LB2 line being built, and what EvaluateClass finds.
     Text line_;
+    std::vector<std::pair<std::size_t, std::size_t>> hits_;
+    std::vector<std::size_t> nextStart_;
+    std::vector<std::size_t> floors_;
 };
 
 }  // namespace corvala

@@ -46,8 +46,6 @@ NameIndex::NameIndex(std::span<const TextView> names) : names_(names) {
     }
 }
 
-const std::vector<std::size_t>& NameIndex::StartingWith(char16_t c) const { return c < 128 ? byFirstChar_[c] : none_; }
-
 std::vector<bool> NamesPresent(TextView text, const NameIndex& index) {
     std::vector<bool> present(index.names().size(), false);
     for (std::size_t i = 0; i < text.size(); ++i) {

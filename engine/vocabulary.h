@@ -78,7 +78,7 @@ public:
 
     std::span<const TextView> names() const { return names_; }
     // Indices into names() of the names that begin with c, in table order.
-    const std::vector<std::size_t>& StartingWith(char16_t c) const;
+    const std::vector<std::size_t>& StartingWith(char16_t c) const { return c < 128 ? byFirstChar_[c] : none_; }
 
 private:
     std::span<const TextView> names_;
