@@ -24,7 +24,7 @@ public:
     int ReportCondition(Condition, const Text&) override { return 1; }
     void AppendToLB2(TextView line) override { benchmark::DoNotOptimize(line.data()); }
     Text RenderResult(double value) const override { return corvala::RenderResult(value, DisplaySettings{}); }
-    Text RenderOperand(const Text& operand) const override { return operand; }
+    Text RenderOperand(TextView operand) const override { return Text(operand); }
     Text GeneralMessage(EngineMessage) const override { return Text(); }
     CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }
 };

@@ -26,7 +26,7 @@ public:
     // The result form in the current number base and precision.
     virtual Text RenderResult(double value) const = 0;
     // An operand as shown in an LB2 step line (register tokens get their value appended).
-    virtual Text RenderOperand(const Text& operandText) const = 0;
+    virtual Text RenderOperand(TextView operandText) const = 0;
     // The text in the current language.
     virtual Text GeneralMessage(EngineMessage message) const = 0;
     virtual CivilDate Today() const = 0;

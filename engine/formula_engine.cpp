@@ -5,7 +5,6 @@
 #include <charconv>
 #include <limits>
 #include <span>
-#include <unordered_map>
 
 #include "engine/c_number.h"
 #include "engine/calendar.h"
@@ -99,27 +98,45 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
     return std::nullopt;
 }
 
-// A bracket of the scanned formula with the brackets directly inside it and, once evaluated, the
-// placeholder that stands for it.
+// A bracket of the scanned formula and, once evaluated, the placeholder that stands for it. The
+// brackets are listed in the order of their opening brackets, so the brackets inside one follow it
+// directly; past is the number of the first bracket after them.
 struct BracketNode {
     std::size_t start;
     std::size_t end;
-    std::vector<std::size_t> inner;
+    int depth;
+    std::size_t past;
     Text placeholder;
 };
 
-// The formula from begin to end with every bracket of inner replaced by its placeholder.
-Text Compose(TextView formula, std::size_t begin, std::size_t end, const std::vector<std::size_t>& inner,
+// The formula from begin to end with every bracket from first up to last that no other one of them
+// holds replaced by its placeholder.
+Text Compose(TextView formula, std::size_t begin, std::size_t end, std::size_t first, std::size_t last,
              const std::vector<BracketNode>& nodes) {
     Text out;
     std::size_t cursor = begin;
-    for (std::size_t node : inner) {
+    for (std::size_t node = first; node < last; node = nodes[node].past) {
         out.append(formula.substr(cursor, nodes[node].start - cursor));
         out += nodes[node].placeholder;
         cursor = nodes[node].end + 1;
     }
     out.append(formula.substr(cursor, end - cursor));
     return out;
+}
+
+// Brackets of one pass with equal texts all stand for the first one's placeholder, as replacing every
+// occurrence of the first text would leave them. texts holds each bracket's text and number in the
+// order of evaluation.
+void ShareFirstPlaceholders(std::vector<std::pair<TextView, std::size_t>>& texts, std::vector<BracketNode>& nodes) {
+    if (texts.size() < 2) {
+        return;
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if (texts[i].first == texts[i - 1].first) {
+            nodes[texts[i].second].placeholder = nodes[texts[i - 1].second].placeholder;
+        }
+    }
 }
 
 }  // namespace
@@ -230,7 +247,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, s
     }
     const Text placeholder = NewValue({value, operand.text, u"", name});
     line_.clear();
-    line_ += host_.RenderOperand(DisplayText(operand));
+    AppendShown(operand, line_);
     line_ += u' ';
     line_ += name;
     line_ += u" = ";
@@ -257,11 +274,11 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
     const Text placeholder = NewValue({value, left.text, right.text, name});
     line_.clear();
-    line_ += host_.RenderOperand(DisplayText(left));
+    AppendShown(left, line_);
     line_ += u' ';
     line_ += name;
     line_ += u' ';
-    line_ += host_.RenderOperand(DisplayText(right));
+    AppendShown(right, line_);
     line_ += u" = ";
     line_ += host_.RenderResult(value);
     host_.AppendToLB2(line_);
@@ -286,15 +303,24 @@ Operand FormulaEngine::FetchOperand(TextView text, TextView name, OperandSide si
     return side == OperandSide::Left ? FetchBefore(text.substr(0, at)) : FetchAfter(text.substr(at + name.size()));
 }
 
+// The operand ends at a blank or an opening bracket before it, and at a blank or a closing bracket
+// after it. Plain loops: the library's search for any of two characters runs a search per character.
 Operand FormulaEngine::FetchBefore(TextView before) {
     const TextView piece = TrimRight(before);
-    const std::size_t cut = piece.find_last_of(u" (");
-    return ReadOperand(cut == TextView::npos ? piece : piece.substr(cut + 1));
+    std::size_t start = piece.size();
+    while (start > 0 && piece[start - 1] != u' ' && piece[start - 1] != u'(') {
+        --start;
+    }
+    return ReadOperand(piece.substr(start));
 }
 
 Operand FormulaEngine::FetchAfter(TextView after) {
     const TextView piece = TrimLeft(after);
-    return ReadOperand(piece.substr(0, piece.find_first_of(u" )")));
+    std::size_t end = 0;
+    while (end < piece.size() && piece[end] != u' ' && piece[end] != u')') {
+        ++end;
+    }
+    return ReadOperand(piece.substr(0, end));
 }
 
 Operand FormulaEngine::ReadOperand(TextView text) {
@@ -347,11 +373,12 @@ std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
     return signs % 2 == 0 ? entry->value : -entry->value;
 }
 
-Text FormulaEngine::DisplayText(const Operand& operand) const {
+void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
     if (operand.kind == OperandKind::ValueRef && operand.known) {
-        return host_.RenderResult(operand.value);
+        line += host_.RenderOperand(host_.RenderResult(operand.value));
+    } else {
+        line += host_.RenderOperand(operand.text);
     }
-    return operand.text;
 }
 
 Text FormulaEngine::NewValue(ValueEntry entry) {
@@ -448,29 +475,36 @@ int FormulaEngine::ScanBrackets(const Text& formula) {
 Text FormulaEngine::ResolveBrackets() {
     std::vector<BracketNode> nodes;
     nodes.reserve(bracketMap_.size());
-    std::vector<std::size_t> outermost;
-    std::vector<std::vector<std::size_t>> byDepth;
     std::vector<std::size_t> open;
     for (const auto& [k, info] : bracketMap_) {
         const std::size_t node = nodes.size();
-        nodes.push_back({static_cast<std::size_t>(info.start), static_cast<std::size_t>(info.end), {}, {}});
+        nodes.push_back({static_cast<std::size_t>(info.start),
+                         static_cast<std::size_t>(info.end),
+                         info.depth,
+                         bracketMap_.size(),
+                         {}});
         while (!open.empty() && nodes[open.back()].end < nodes[node].start) {
+            nodes[open.back()].past = node;
             open.pop_back();
         }
-        (open.empty() ? outermost : nodes[open.back()].inner).push_back(node);
         open.push_back(node);
-        if (byDepth.size() <= static_cast<std::size_t>(info.depth)) {
-            byDepth.resize(static_cast<std::size_t>(info.depth) + 1);
-        }
-        byDepth[static_cast<std::size_t>(info.depth)].push_back(node);
     }
+    std::vector<std::size_t> order(nodes.size());
+    for (std::size_t node = 0; node < nodes.size(); ++node) {
+        order[node] = node;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&nodes](std::size_t a, std::size_t b) { return nodes[a].depth < nodes[b].depth; });
 
-    std::unordered_map<Text, Text> firstOfText;
-    for (const std::vector<std::size_t>& pass : byDepth) {
-        firstOfText.clear();
-        for (std::size_t node : pass) {
+    std::vector<std::pair<TextView, std::size_t>> passTexts;
+    for (std::size_t passStart = 0; passStart < order.size();) {
+        const int depth = nodes[order[passStart]].depth;
+        passTexts.clear();
+        std::size_t passEnd = passStart;
+        for (; passEnd < order.size() && nodes[order[passEnd]].depth == depth; ++passEnd) {
+            const std::size_t node = order[passEnd];
             BracketNode& bracket = nodes[node];
-            Text current = Compose(scannedText_, bracket.start, bracket.end + 1, bracket.inner, nodes);
+            Text current = Compose(scannedText_, bracket.start, bracket.end + 1, node + 1, bracket.past, nodes);
             const std::int32_t before = valueIndex_;
             const Text leftover = Evaluate(current);
             if (valueIndex_ == before) {
@@ -479,12 +513,15 @@ Text FormulaEngine::ResolveBrackets() {
             } else {
                 RejectGluedValues(leftover);
             }
-            const Text placeholder = Placeholder(valueIndex_);
-            expressionMap_[placeholder] = current;
-            bracket.placeholder = firstOfText.try_emplace(std::move(current), placeholder).first->second;
+            bracket.placeholder = Placeholder(valueIndex_);
+            // The map's nodes stay where they are, so the view of the text stays valid.
+            const Text& stored = expressionMap_.insert_or_assign(bracket.placeholder, std::move(current)).first->second;
+            passTexts.emplace_back(stored, node);
         }
+        ShareFirstPlaceholders(passTexts, nodes);
+        passStart = passEnd;
     }
-    return Compose(scannedText_, 0, scannedText_.size(), outermost, nodes);
+    return Compose(scannedText_, 0, scannedText_.size(), 0, nodes.size(), nodes);
 }
 
 void FormulaEngine::GiveOwnValue(TextView content) {

@@ -100,7 +100,8 @@ private:
     Operand FetchAfter(TextView after);
     Operand ReadOperand(TextView text);
     std::optional<double> PlaceholderValue(TextView text) const;
-    Text DisplayText(const Operand& operand) const;
+    // The operand as a step line shows it: a resolved placeholder as its value, then rendered for LB2.
+    void AppendShown(const Operand& operand, Text& line) const;
     Text NewValue(ValueEntry entry);
 
     void AppendExpressions(TextView text, Text& out) const;

@@ -217,11 +217,16 @@ Text ToLower(TextView text) {
 }
 
 Text PadNumber(long long n, int width) {
+    Text out;
+    AppendPadded(n, width, out);
+    return out;
+}
+
+void AppendPadded(long long n, int width, Text& out) {
     char digits[24];
     const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     const char* const first = n < 0 ? digits + 1 : digits;
     const long fill = width - (end - digits);
-    Text out;
     if (n < 0) {
         out += u'-';
     }
@@ -229,7 +234,6 @@ Text PadNumber(long long n, int width) {
         out.append(static_cast<std::size_t>(fill), u'0');
     }
     out.append(first, end);
-    return out;
 }
 
 }  // namespace corvala

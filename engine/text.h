@@ -41,5 +41,7 @@ Text ToLower(TextView text);
 
 // Number of decimal digits of n, padded on the left with '0' to at least width characters.
 Text PadNumber(long long n, int width);
+// PadNumber written onto the end of out.
+void AppendPadded(long long n, int width, Text& out);
 
 }  // namespace corvala

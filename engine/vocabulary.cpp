@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <bitset>
 #include <cstdint>
 #include <cstring>
 
@@ -12,24 +11,9 @@ namespace {
 
 struct ValidCharSet {
     Text chars;
-    // Every valid character is ASCII, so membership is one bit per code unit below 128.
-    std::bitset<128> ascii;
 
     ValidCharSet() {
-        chars.append(OperandChars);
-        chars.append(u"-()");
-        for (TextView name : TwoArgOperators) {
-            chars.append(name);
-        }
-        for (TextView name : OneArgFunctions) {
-            chars.append(name);
-        }
-        for (TextView name : Conversions) {
-            chars.append(name);
-        }
-        for (char16_t c : chars) {
-            ascii.set(c);
-        }
+        ForEachValidPiece([this](TextView piece) { chars.append(piece); });
     }
 };
 
@@ -59,8 +43,6 @@ std::vector<bool> NamesPresent(TextView text, const NameIndex& index) {
 }
 
 const Text& ValidChars() { return TheValidCharSet().chars; }
-
-bool IsValidChar(char16_t c) { return c < 128 && TheValidCharSet().ascii.test(c); }
 
 int PriorityClass(TextView name) {
     if (IsMemberOf(OneArgFunctions, name) || IsMemberOf(Conversions, name)) {

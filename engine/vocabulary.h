@@ -56,9 +56,39 @@ inline constexpr TextView NumberChars = u"-1234567890.,EbhxABCDEFabcdef";
 inline constexpr TextView OperandChars = u"~-1234567890.,EbhxABCDEFabcdef _";
 inline constexpr TextView BracketChars = u"()";
 
+// Calls visit with every piece of text whose characters a formula may hold: the operand characters,
+// the brackets and every name, in the order ValidChars lists them.
+template <typename Visit>
+constexpr void ForEachValidPiece(Visit visit) {
+    visit(OperandChars);
+    visit(TextView(u"-()"));
+    for (TextView name : TwoArgOperators) {
+        visit(name);
+    }
+    for (TextView name : OneArgFunctions) {
+        visit(name);
+    }
+    for (TextView name : Conversions) {
+        visit(name);
+    }
+}
+
 // Every character allowed in a formula, as one string built from the tables on first use.
 const Text& ValidChars();
-bool IsValidChar(char16_t c);
+
+// The same characters, all of them ASCII, as a table made at compile time: the formula check asks for
+// every character.
+inline constexpr std::array<bool, 128> ValidAscii = [] {
+    std::array<bool, 128> valid{};
+    ForEachValidPiece([&valid](TextView piece) {
+        for (char16_t c : piece) {
+            valid[c] = true;
+        }
+    });
+    return valid;
+}();
+
+inline bool IsValidChar(char16_t c) { return c < ValidAscii.size() && ValidAscii[c]; }
 
 template <std::size_t N>
 bool IsMemberOf(const std::array<TextView, N>& table, TextView name) {

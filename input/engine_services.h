@@ -29,7 +29,7 @@ public:
     }
     void AppendToLB2(TextView line) override { log_.AppendToLB2(line); }
     Text RenderResult(double value) const override { return corvala::RenderResult(value, display_); }
-    Text RenderOperand(const Text& operandText) const override {
+    Text RenderOperand(TextView operandText) const override {
         return corvala::RenderOperand(operandText, registers_, display_);
     }
     Text GeneralMessage(EngineMessage message) const override {

@@ -14,8 +14,9 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
         return;
     }
     ++lineNumber_;
-    Text line = PadNumber(lineNumber_, 3);
-    line.reserve(line.size() + 3 + text.size());
+    Text line;
+    line.reserve(8 + text.size());
+    AppendPadded(lineNumber_, 3, line);
     line += u":  ";
     if (write != nullptr) {
         write(text, line);

@@ -35,7 +35,7 @@ public:
         }
         return FormatFixed(value, 3);
     }
-    Text RenderOperand(const Text& operandText) const override { return operandText; }
+    Text RenderOperand(TextView operandText) const override { return Text(operandText); }
     Text GeneralMessage(EngineMessage message) const override {
         switch (message) {
             case EngineMessage::FormulaProcessingError:
