@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bitset>
+
 #include "engine/text.h"
+#include "engine/vocabulary.h"
 
 // Questions the input layer and the whole-formula processing ask about a normalised formula.
 namespace corvala {
@@ -19,5 +22,18 @@ struct OperationCounts {
 };
 
 OperationCounts CountOperations(TextView formula);
+
+// The names of the three tables that occur in a text (anywhere, also inside other words): bit k of a
+// set stands for the k-th name of its table.
+struct FoundNames {
+    std::bitset<OneArgFunctions.size()> oneArgFunctions;
+    std::bitset<Conversions.size()> conversions;
+    std::bitset<OtherTwoArgFunctions.size()> otherTwoArgFunctions;
+
+    bool none() const { return oneArgFunctions.none() && conversions.none() && otherTwoArgFunctions.none(); }
+};
+
+// Every keystroke and every evaluation asks this, so all three tables are searched in one pass.
+FoundNames FindNames(TextView text);
 
 }  // namespace corvala

@@ -1,5 +1,8 @@
 #include "engine/normaliser.h"
 
+#include <array>
+
+#include "engine/formula_analysis.h"
 #include "engine/vocabulary.h"
 
 namespace corvala {
@@ -8,54 +11,95 @@ namespace {
 
 enum class Blanks { Before, Around };
 
-// Which names occur is decided on the formula as typed, found in one pass rather than one search of
-// the whole formula per name.
-void SpaceNames(Text& work, TextView original, const NameIndex& index, Blanks blanks) {
-    const std::vector<bool> present = NamesPresent(original, index);
-    for (std::size_t k = 0; k < index.names().size(); ++k) {
-        if (!present[k]) {
+// The spaced forms of a table's names, built once: " sqrt", " pow ".
+template <std::size_t N>
+std::array<Text, N> SpacedNames(const std::array<TextView, N>& names, Blanks blanks) {
+    std::array<Text, N> spaced;
+    for (std::size_t k = 0; k < N; ++k) {
+        spaced[k] = u" " + Text(names[k]);
+        if (blanks == Blanks::Around) {
+            spaced[k].push_back(u' ');
+        }
+    }
+    return spaced;
+}
+
+// The names are replaced one after the other in table order, as a name spaced earlier can split an
+// overlapping one later ("sinc" is " s inc"). Which names occur is decided on the formula as typed.
+template <std::size_t N>
+void SpaceNames(Text& work, const std::array<TextView, N>& names, const std::array<Text, N>& spaced,
+                const std::bitset<N>& present) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (present[k]) {
+            ReplaceAll(work, names[k], spaced[k]);
+        }
+    }
+}
+
+void AppendBlank(Text& out) {
+    if (out.empty() || out.back() != u' ') {
+        out.push_back(u' ');
+    }
+}
+
+// Gives every arithmetic operator one blank on each side, except one directly after a capital E,
+// which belongs to an exponent ("1.602E-19"), and collapses runs of blanks, in one pass. From a typed
+// formula its blanks are dropped and decimal commas become points on the way; the blanks of a text
+// whose names are spaced already stay.
+enum class Source { Typed, NamesSpaced };
+
+Text SpaceOperators(TextView text, Source source) {
+    static constexpr std::array<bool, 128> operators = [] {
+        std::array<bool, 128> characters{};
+        for (TextView op : ArithmeticOperators) {
+            characters[op[0]] = true;
+        }
+        return characters;
+    }();
+    Text out;
+    out.reserve(text.size() + text.size() / 2 + 8);
+    char16_t previous = 0;
+    for (char16_t c : text) {
+        if (c == u' ') {
+            if (source == Source::NamesSpaced) {
+                AppendBlank(out);
+                previous = c;
+            }
             continue;
         }
-        const TextView name = index.names()[k];
-        Text spaced = u" " + Text(name);
-        if (blanks == Blanks::Around) {
-            spaced.push_back(u' ');
+        if (c == u',' && source == Source::Typed) {
+            c = u'.';
         }
-        ReplaceAll(work, name, spaced);
-    }
-}
-
-// An operator character directly after a capital E belongs to an exponent ("1.602E-19").
-void SpaceOperator(Text& work, char16_t op) {
-    Text out;
-    out.reserve(work.size() + 16);
-    for (std::size_t i = 0; i < work.size(); ++i) {
-        if (work[i] == op && !(i > 0 && work[i - 1] == u'E')) {
-            out.push_back(u' ');
-            out.push_back(op);
+        if (c < operators.size() && operators[c] && previous != u'E') {
+            AppendBlank(out);
+            out.push_back(c);
             out.push_back(u' ');
         } else {
-            out.push_back(work[i]);
-        }
-    }
-    work = std::move(out);
-}
-
-void CollapseSpaces(Text& work) {
-    Text out;
-    out.reserve(work.size());
-    for (char16_t c : work) {
-        if (!(c == u' ' && !out.empty() && out.back() == u' ')) {
             out.push_back(c);
         }
+        previous = c;
     }
-    work = std::move(out);
+    return out;
 }
 
 // The character before the blank in front of a sign: an opening bracket, an arithmetic operator, or a
 // sign marker, as a doubled sign ("5 + - - 3") negates twice.
 bool IsSignContext(char16_t c) {
     return c == u'(' || c == u'+' || c == u'-' || c == u'*' || c == u':' || c == u'/' || c == u'~';
+}
+
+// Most words before a minus are numbers: a word that ends in no operator's last character (a digit, a
+// bracket) is no operator, without comparing it with each of them.
+bool IsTwoArgOperator(TextView word) {
+    static constexpr std::array<bool, 128> lastCharacters = [] {
+        std::array<bool, 128> characters{};
+        for (TextView op : TwoArgOperators) {
+            characters[op.back()] = true;
+        }
+        return characters;
+    }();
+    return !word.empty() && word.back() < lastCharacters.size() && lastCharacters[word.back()] &&
+           IsMemberOf(TwoArgOperators, word);
 }
 
 // Whether an operator character whose blank before it stands at space follows something that expects an operand:
@@ -66,57 +110,50 @@ bool FollowsOperandContext(TextView text, std::size_t space) {
     }
     const std::size_t previous = text.rfind(u' ', space - 1);
     const std::size_t wordStart = previous == TextView::npos ? 0 : previous + 1;
-    const TextView word = Trim(text.substr(wordStart, space - wordStart));
-    return !word.empty() && IsMemberOf(TwoArgOperators, word);
+    return IsTwoArgOperator(Trim(text.substr(wordStart, space - wordStart)));
 }
 
 // A plus where an operand must start changes nothing ("-+3" is -3, "5 + + 3" is 8): it is dropped with
 // its blank, so the evaluator does not take it for an addition without a left operand. A leading
 // plus keeps the shape every operator without a left operand has.
 void DropUnaryPluses(Text& text) {
-    // Built up in a copy rather than erased in place, and the exponent test before the search back for
-    // a blank: a field full of pluses would otherwise take quadratic time. What stands before a plus
-    // is what has been kept so far.
-    Text kept;
-    kept.reserve(text.size());
+    // Kept characters move to the front of the same text; what stands before a plus is what has been
+    // kept so far. The exponent test comes before the search back for a blank: a field full of pluses
+    // would otherwise take quadratic time.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'+' && !kept.empty() && kept.back() != u'E') {
-            const std::size_t space = kept.rfind(u' ');
-            if (space != Text::npos && space > 0 && FollowsOperandContext(kept, space)) {
+        if (text[i] == u'+' && kept > 0 && text[kept - 1] != u'E') {
+            const TextView before(text.data(), kept);
+            const std::size_t space = before.rfind(u' ');
+            if (space != TextView::npos && space > 0 && FollowsOperandContext(before, space)) {
                 i += i + 1 < text.size() && text[i + 1] == u' ' ? 1 : 0;
                 continue;
             }
         }
-        kept.push_back(text[i]);
+        text[kept++] = text[i];
     }
-    text = std::move(kept);
+    text.resize(kept);
 }
 
-}  // namespace
-
-Text NormaliseFormula(TextView formula) {
-    Text work;
-    work.reserve(formula.size() * 2);
-    for (char16_t c : formula) {
-        if (c != u' ') {
-            work.push_back(c == u',' ? u'.' : c);
+// A sign marker is glued to its operand ("~ 5" is "~5"), and then to an opening bracket before it
+// ("( ~5" is "(~5)"): both in one pass, as a blank goes when the marker stands before it, or the
+// bracket before it and the marker after it.
+void GlueSignMarkers(Text& text) {
+    std::size_t kept = 0;
+    char16_t previous = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool glued =
+            c == u' ' && (previous == u'~' || (previous == u'(' && i + 1 < text.size() && text[i + 1] == u'~'));
+        previous = c;
+        if (!glued) {
+            text[kept++] = c;
         }
     }
-    static const NameIndex oneArgFunctions(OneArgFunctions);
-    static const NameIndex conversions(Conversions);
-    static const NameIndex otherTwoArgFunctions(OtherTwoArgFunctions);
-    SpaceNames(work, formula, oneArgFunctions, Blanks::Before);
-    SpaceNames(work, formula, conversions, Blanks::Before);
-    SpaceNames(work, formula, otherTwoArgFunctions, Blanks::Around);
-    for (TextView op : ArithmeticOperators) {
-        SpaceOperator(work, op[0]);
-    }
-    CollapseSpaces(work);
-    return MarkSigns(work);
+    text.resize(kept);
 }
 
-Text MarkSigns(TextView spaced) {
-    Text text(spaced);
+void MarkSignsIn(Text& text) {
     std::size_t minus = text.find(u'-');
     while (minus != Text::npos) {
         // The exponent test comes first: a search back for the blank before every exponent sign
@@ -138,8 +175,40 @@ Text MarkSigns(TextView spaced) {
         minus = text.find(u'-', minus + 1);
     }
     DropUnaryPluses(text);
-    ReplaceAll(text, u"~ ", u"~");
-    ReplaceAll(text, u"( ~", u"(~");
+    GlueSignMarkers(text);
+}
+
+}  // namespace
+
+Text NormaliseFormula(TextView formula) {
+    // Most formulas name no function: they are spaced in one pass over the typed text.
+    const FoundNames names = FindNames(formula);
+    Text spaced;
+    if (names.none()) {
+        spaced = SpaceOperators(formula, Source::Typed);
+    } else {
+        Text work;
+        work.reserve(formula.size() * 2);
+        for (char16_t c : formula) {
+            if (c != u' ') {
+                work.push_back(c == u',' ? u'.' : c);
+            }
+        }
+        static const auto oneArgFunctions = SpacedNames(OneArgFunctions, Blanks::Before);
+        static const auto conversions = SpacedNames(Conversions, Blanks::Before);
+        static const auto otherTwoArgFunctions = SpacedNames(OtherTwoArgFunctions, Blanks::Around);
+        SpaceNames(work, OneArgFunctions, oneArgFunctions, names.oneArgFunctions);
+        SpaceNames(work, Conversions, conversions, names.conversions);
+        SpaceNames(work, OtherTwoArgFunctions, otherTwoArgFunctions, names.otherTwoArgFunctions);
+        spaced = SpaceOperators(work, Source::NamesSpaced);
+    }
+    MarkSignsIn(spaced);
+    return spaced;
+}
+
+Text MarkSigns(TextView spaced) {
+    Text text(spaced);
+    MarkSignsIn(text);
     return text;
 }
 
