@@ -1,5 +1,6 @@
 #include "engine/formula_analysis.h"
 
+#include <algorithm>
 #include <array>
 
 namespace corvala {
@@ -66,23 +67,68 @@ constexpr std::array<unsigned char, 128> kArithmeticOperatorNumber = [] {
     return numbers;
 }();
 
+// Every name holds an ASCII letter or a percent sign (checked below for the tables).
+constexpr bool IsNameLetter(char16_t c) { return static_cast<char16_t>((c | 0x20) - u'a') < 26 || c == u'%'; }
+
+constexpr std::size_t kLongestName = [] {
+    std::size_t longest = 0;
+    for (const Candidate& candidate : kNamesByFirstChar.candidates) {
+        longest = std::max(longest, candidate.name.size());
+    }
+    return longest;
+}();
+
+static_assert(std::all_of(kNamesByFirstChar.candidates.begin(), kNamesByFirstChar.candidates.end(),
+                          [](const Candidate& candidate) {
+                              return std::any_of(candidate.name.begin(), candidate.name.end(), IsNameLetter);
+                          }));
+
+// Marks every name that begins at position i.
+void MarkNamesAt(FoundNames& found, TextView text, std::size_t i) {
+    const char16_t c = text[i];
+    if (c >= 128) {
+        return;
+    }
+    for (std::size_t k = kNamesByFirstChar.first[c]; k < kNamesByFirstChar.first[c + 1u]; ++k) {
+        const Candidate& candidate = kNamesByFirstChar.candidates[k];
+        const TextView name = candidate.name;
+        // The first character matches already; names are a few characters long.
+        std::size_t same = 1;
+        while (same < name.size() && i + same < text.size() && text[i + same] == name[same]) {
+            ++same;
+        }
+        if (same == name.size()) {
+            Mark(found, candidate);
+        }
+    }
+}
+
 }  // namespace
 
 FoundNames FindNames(TextView text) {
+    // Plain arithmetic holds no letter, and most of a formula with names is digits, blanks and
+    // operators: blocks without a letter or percent sign are passed over in a loop without an early
+    // exit, which the compiler turns into vector instructions, and the names are looked for only
+    // around the blocks that hold one.
+    constexpr std::size_t kBlock = 16;
     FoundNames found;
     const char16_t* const data = text.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = data[i];
-        if (c >= 128) {
+    const std::size_t size = text.size();
+    std::size_t searched = 0;
+    for (std::size_t block = 0; block < size; block += kBlock) {
+        const std::size_t end = std::min(block + kBlock, size);
+        bool letter = false;
+        for (std::size_t i = block; i < end; ++i) {
+            letter |= IsNameLetter(data[i]);
+        }
+        if (!letter) {
             continue;
         }
-        const TextView rest = text.substr(i);
-        for (std::size_t k = kNamesByFirstChar.first[c]; k < kNamesByFirstChar.first[c + 1u]; ++k) {
-            const Candidate& candidate = kNamesByFirstChar.candidates[k];
-            if (rest.starts_with(candidate.name)) {
-                Mark(found, candidate);
-            }
+        const std::size_t reach = kLongestName - 1;
+        for (std::size_t i = std::max(searched, block < reach ? 0 : block - reach); i < end; ++i) {
+            MarkNamesAt(found, text, i);
         }
+        searched = end;
     }
     return found;
 }

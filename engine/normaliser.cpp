@@ -36,12 +36,6 @@ void SpaceNames(Text& work, const std::array<TextView, N>& names, const std::arr
     }
 }
 
-void AppendBlank(Text& out) {
-    if (out.empty() || out.back() != u' ') {
-        out.push_back(u' ');
-    }
-}
-
 // Gives every arithmetic operator one blank on each side, except one directly after a capital E,
 // which belongs to an exponent ("1.602E-19"), and collapses runs of blanks, in one pass. From a typed
 // formula its blanks are dropped and decimal commas become points on the way; the blanks of a text
@@ -56,13 +50,21 @@ Text SpaceOperators(TextView text, Source source) {
         }
         return characters;
     }();
-    Text out;
-    out.reserve(text.size() + text.size() / 2 + 8);
+    // Written through a cursor into room for the longest result, every character an operator: the
+    // loop runs once per character typed.
+    Text out(2 * text.size() + 1, u' ');
+    char16_t* const begin = out.data();
+    char16_t* end = begin;
+    const auto appendBlank = [&] {
+        if (end == begin || end[-1] != u' ') {
+            *end++ = u' ';
+        }
+    };
     char16_t previous = 0;
     for (char16_t c : text) {
         if (c == u' ') {
             if (source == Source::NamesSpaced) {
-                AppendBlank(out);
+                appendBlank();
                 previous = c;
             }
             continue;
@@ -71,14 +73,15 @@ Text SpaceOperators(TextView text, Source source) {
             c = u'.';
         }
         if (c < operators.size() && operators[c] && previous != u'E') {
-            AppendBlank(out);
-            out.push_back(c);
-            out.push_back(u' ');
+            appendBlank();
+            *end++ = c;
+            *end++ = u' ';
         } else {
-            out.push_back(c);
+            *end++ = c;
         }
         previous = c;
     }
+    out.resize(static_cast<std::size_t>(end - begin));
     return out;
 }
 
@@ -88,9 +91,9 @@ bool IsSignContext(char16_t c) {
     return c == u'(' || c == u'+' || c == u'-' || c == u'*' || c == u':' || c == u'/' || c == u'~';
 }
 
-// Most words before a minus are numbers: a word that ends in no operator's last character (a digit, a
-// bracket) is no operator, without comparing it with each of them.
-bool IsTwoArgOperator(TextView word) {
+// Whether a word can end in c: a two-argument operator ends in one of their last characters, and
+// white space is trimmed from the word first.
+bool MayEndTwoArgOperator(char16_t c) {
     static constexpr std::array<bool, 128> lastCharacters = [] {
         std::array<bool, 128> characters{};
         for (TextView op : TwoArgOperators) {
@@ -98,19 +101,24 @@ bool IsTwoArgOperator(TextView word) {
         }
         return characters;
     }();
-    return !word.empty() && word.back() < lastCharacters.size() && lastCharacters[word.back()] &&
-           IsMemberOf(TwoArgOperators, word);
+    return IsWhite(c) || (c < lastCharacters.size() && lastCharacters[c]);
 }
 
 // Whether an operator character whose blank before it stands at space follows something that expects an operand:
 // a sign, an opening bracket, an arithmetic operator or a named two-argument operator.
 bool FollowsOperandContext(TextView text, std::size_t space) {
-    if (IsSignContext(text[space - 1])) {
+    const char16_t before = text[space - 1];
+    if (IsSignContext(before)) {
         return true;
+    }
+    // Most words before a minus are numbers, which end in a digit or a bracket: no operator.
+    if (!MayEndTwoArgOperator(before)) {
+        return false;
     }
     const std::size_t previous = text.rfind(u' ', space - 1);
     const std::size_t wordStart = previous == TextView::npos ? 0 : previous + 1;
-    return IsTwoArgOperator(Trim(text.substr(wordStart, space - wordStart)));
+    const TextView word = Trim(text.substr(wordStart, space - wordStart));
+    return !word.empty() && IsMemberOf(TwoArgOperators, word);
 }
 
 // A plus where an operand must start changes nothing ("-+3" is -3, "5 + + 3" is 8): it is dropped with

@@ -208,5 +208,22 @@ TEST(NormaliserDifferential, operations_are_counted_as_the_rules_read) {
     }
 }
 
+// Long stretches of digits and operators are passed over in blocks: a name is found wherever it
+// stands after or across one.
+TEST(NormaliserDifferential, names_are_found_after_a_stretch_without_letters_at_any_position) {
+    std::vector<Text> names(OneArgFunctions.begin(), OneArgFunctions.end());
+    names.insert(names.end(), Conversions.begin(), Conversions.end());
+    names.insert(names.end(), OtherTwoArgFunctions.begin(), OtherTwoArgFunctions.end());
+    for (const Text& name : names) {
+        Text before;
+        for (int length = 0; length < 40; ++length) {
+            const Text typed = before + name + u"+7";
+            ASSERT_EQ(CountOperations(typed).total, reference::CountOperations(typed).total) << ToUtf8(typed);
+            ASSERT_EQ(NormaliseFormula(typed), reference::Normalise(typed)) << ToUtf8(typed);
+            before.push_back(length % 3 == 2 ? u'-' : static_cast<char16_t>(u'0' + length % 10));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvala
