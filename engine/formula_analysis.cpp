@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace corvala {
 
@@ -70,6 +72,17 @@ constexpr std::array<unsigned char, 128> kArithmeticOperatorNumber = [] {
 // Every name holds an ASCII letter or a percent sign (checked below for the tables).
 constexpr bool IsNameLetter(char16_t c) { return static_cast<char16_t>((c | 0x20) - u'a') < 26 || c == u'%'; }
 
+// Four characters, one in each 16-bit lane of a word, are tested at once: a lane at 0x40 or above
+// (every letter, and the sign marker) or one that equals the percent sign, found by the usual test
+// for a lane of zero, may hold a name letter.
+constexpr std::size_t kWordChars = sizeof(std::uint64_t) / sizeof(char16_t);
+constexpr std::uint64_t kLanes = 0x0001'0001'0001'0001;
+
+bool MayHoldNameLetter(std::uint64_t word) {
+    const std::uint64_t percent = word ^ (kLanes * u'%');
+    return (word & (kLanes * 0xFFC0)) != 0 || ((percent - kLanes) & ~percent & (kLanes * 0x8000)) != 0;
+}
+
 constexpr std::size_t kLongestName = [] {
     std::size_t longest = 0;
     for (const Candidate& candidate : kNamesByFirstChar.candidates) {
@@ -107,45 +120,63 @@ void MarkNamesAt(FoundNames& found, TextView text, std::size_t i) {
 
 FoundNames FindNames(TextView text) {
     // Plain arithmetic holds no letter, and most of a formula with names is digits, blanks and
-    // operators: blocks without a letter or percent sign are passed over in a loop without an early
-    // exit, which the compiler turns into vector instructions, and the names are looked for only
-    // around the blocks that hold one.
-    constexpr std::size_t kBlock = 16;
+    // operators: names are looked for only around the characters that may be part of one.
     FoundNames found;
-    const char16_t* const data = text.data();
     const std::size_t size = text.size();
     std::size_t searched = 0;
-    for (std::size_t block = 0; block < size; block += kBlock) {
-        const std::size_t end = std::min(block + kBlock, size);
-        bool letter = false;
-        for (std::size_t i = block; i < end; ++i) {
-            letter |= IsNameLetter(data[i]);
-        }
-        if (!letter) {
-            continue;
-        }
-        const std::size_t reach = kLongestName - 1;
-        for (std::size_t i = std::max(searched, block < reach ? 0 : block - reach); i < end; ++i) {
+    const auto searchAround = [&](std::size_t start, std::size_t end) {
+        constexpr std::size_t kReach = kLongestName - 1;
+        for (std::size_t i = std::max(searched, start < kReach ? 0 : start - kReach); i < end; ++i) {
             MarkNamesAt(found, text, i);
         }
         searched = end;
+    };
+    std::size_t i = 0;
+    for (; i + kWordChars <= size; i += kWordChars) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (MayHoldNameLetter(word)) {
+            searchAround(i, i + kWordChars);
+        }
+    }
+    for (; i < size; ++i) {
+        if (IsNameLetter(text[i])) {
+            searchAround(i, i + 1);
+        }
     }
     return found;
 }
 
+bool EndsTwoArgOperator(char16_t c) {
+    static constexpr std::array<bool, 128> lastCharacters = [] {
+        std::array<bool, 128> characters{};
+        for (TextView op : TwoArgOperators) {
+            characters[op.back()] = true;
+        }
+        return characters;
+    }();
+    return c < lastCharacters.size() && lastCharacters[c];
+}
+
+bool IsTwoArgOperator(TextView word) {
+    return !word.empty() && EndsTwoArgOperator(word.back()) && IsMemberOf(TwoArgOperators, word);
+}
+
 Text TrailingOperatorClass(TextView formula) {
+    // The last word as LastWord finds it, looked at where it stands rather than copied.
     const TextView stripped = TrimRight(formula);
-    if (!Contains(stripped, u' ')) {
+    const std::size_t blank = stripped.rfind(u' ');
+    if (blank == TextView::npos) {
         return u"";
     }
-    const Text word = LastWord(stripped);
+    const TextView word = Trim(stripped.substr(blank + 1));
     if (word == u"*" || word == u"/" || word == u":") {
         return u"2";
     }
     if (word == u"+" || word == u"-") {
         return u"3";
     }
-    if (IsMemberOf(TwoArgOperators, word)) {
+    if (IsTwoArgOperator(word)) {
         return u"4";
     }
     return u"";

@@ -11,6 +11,12 @@ namespace corvala {
 // "2", "3" or "4" when the formula ends in a two-argument operator of that class, else empty.
 Text TrailingOperatorClass(TextView formula);
 
+// Whether the word is one of TwoArgOperators. Asked of the word before nearly every operator, which is
+// mostly a number: its last character rules it out at once.
+bool IsTwoArgOperator(TextView word);
+// Whether some two-argument operator ends in c.
+bool EndsTwoArgOperator(char16_t c);
+
 // How many different names occur, each counted once however often it occurs.
 struct OperationCounts {
     int conversions = 0;

@@ -91,19 +91,6 @@ bool IsSignContext(char16_t c) {
     return c == u'(' || c == u'+' || c == u'-' || c == u'*' || c == u':' || c == u'/' || c == u'~';
 }
 
-// Whether a word can end in c: a two-argument operator ends in one of their last characters, and
-// white space is trimmed from the word first.
-bool MayEndTwoArgOperator(char16_t c) {
-    static constexpr std::array<bool, 128> lastCharacters = [] {
-        std::array<bool, 128> characters{};
-        for (TextView op : TwoArgOperators) {
-            characters[op.back()] = true;
-        }
-        return characters;
-    }();
-    return IsWhite(c) || (c < lastCharacters.size() && lastCharacters[c]);
-}
-
 // Whether an operator character whose blank before it stands at space follows something that expects an operand:
 // a sign, an opening bracket, an arithmetic operator or a named two-argument operator.
 bool FollowsOperandContext(TextView text, std::size_t space) {
@@ -111,45 +98,62 @@ bool FollowsOperandContext(TextView text, std::size_t space) {
     if (IsSignContext(before)) {
         return true;
     }
-    // Most words before a minus are numbers, which end in a digit or a bracket: no operator.
-    if (!MayEndTwoArgOperator(before)) {
+    // The word ends in the character before the blank unless that is white space, which is trimmed:
+    // most words before a minus are numbers, ruled out here before they are looked for.
+    if (!IsWhite(before) && !EndsTwoArgOperator(before)) {
         return false;
     }
     const std::size_t previous = text.rfind(u' ', space - 1);
     const std::size_t wordStart = previous == TextView::npos ? 0 : previous + 1;
-    const TextView word = Trim(text.substr(wordStart, space - wordStart));
-    return !word.empty() && IsMemberOf(TwoArgOperators, word);
+    return IsTwoArgOperator(Trim(text.substr(wordStart, space - wordStart)));
 }
 
 // A plus where an operand must start changes nothing ("-+3" is -3, "5 + + 3" is 8): it is dropped with
 // its blank, so the evaluator does not take it for an addition without a left operand. A leading
 // plus keeps the shape every operator without a left operand has.
 void DropUnaryPluses(Text& text) {
-    // Kept characters move to the front of the same text; what stands before a plus is what has been
-    // kept so far. The exponent test comes before the search back for a blank: a field full of pluses
-    // would otherwise take quadratic time.
+    // Kept characters move to the front of the same text, a stretch up to the next plus at a time;
+    // what stands before a plus is what has been kept so far. The exponent test comes before the
+    // search back for a blank: a field full of pluses would otherwise take quadratic time.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'+' && kept > 0 && text[kept - 1] != u'E') {
+    std::size_t next = 0;
+    const auto keepUpTo = [&](std::size_t end) {
+        if (kept != next) {
+            std::char_traits<char16_t>::move(text.data() + kept, text.data() + next, end - next);
+        }
+        kept += end - next;
+        next = end;
+    };
+    for (std::size_t plus = text.find(u'+'); plus != Text::npos; plus = text.find(u'+', next)) {
+        keepUpTo(plus);
+        ++next;
+        if (kept > 0 && text[kept - 1] != u'E') {
             const TextView before(text.data(), kept);
             const std::size_t space = before.rfind(u' ');
             if (space != TextView::npos && space > 0 && FollowsOperandContext(before, space)) {
-                i += i + 1 < text.size() && text[i + 1] == u' ' ? 1 : 0;
+                next += next < text.size() && text[next] == u' ' ? 1 : 0;
                 continue;
             }
         }
-        text[kept++] = text[i];
+        text[kept++] = u'+';
     }
+    keepUpTo(text.size());
     text.resize(kept);
 }
 
 // A sign marker is glued to its operand ("~ 5" is "~5"), and then to an opening bracket before it
 // ("( ~5" is "(~5)"): both in one pass, as a blank goes when the marker stands before it, or the
-// bracket before it and the marker after it.
+// bracket before it and the marker after it. Nothing before the blank in front of the first marker
+// changes.
 void GlueSignMarkers(Text& text) {
-    std::size_t kept = 0;
-    char16_t previous = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t first = text.find(u'~');
+    if (first == Text::npos) {
+        return;
+    }
+    const std::size_t start = first > 0 ? first - 1 : 0;
+    std::size_t kept = start;
+    char16_t previous = start > 0 ? text[start - 1] : 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
         const char16_t c = text[i];
         const bool glued =
             c == u' ' && (previous == u'~' || (previous == u'(' && i + 1 < text.size() && text[i + 1] == u'~'));

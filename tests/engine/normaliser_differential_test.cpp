@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/formula_analysis.h"
@@ -127,6 +129,24 @@ OperationCounts CountOperations(TextView formula) {
     return counts;
 }
 
+Text TrailingOperatorClass(TextView formula) {
+    const Text word = LastWord(formula);
+    if (!Contains(TrimRight(formula), u' ')) {
+        return u"";
+    }
+    for (const auto& [names, operatorClass] :
+         {std::pair<std::span<const TextView>, const char16_t*>{MulDivOperators, u"2"},
+          {AddSubOperators, u"3"},
+          {TwoArgOperators, u"4"}}) {
+        for (TextView name : names) {
+            if (name == word) {
+                return operatorClass;
+            }
+        }
+    }
+    return u"";
+}
+
 }  // namespace reference
 
 // Numbers, operators, signs, brackets and blanks: the formulas typed most, spaced without a name.
@@ -192,7 +212,7 @@ TEST(NormaliserDifferential, signs_are_marked_as_the_rules_read_in_any_text) {
     }
 }
 
-TEST(NormaliserDifferential, operations_are_counted_as_the_rules_read) {
+TEST(NormaliserDifferential, operations_and_the_trailing_operator_are_found_as_the_rules_read) {
     const std::vector<Text> pieces = Pieces();
     std::mt19937 random(4711);
     for (int round = 0; round < 20000; ++round) {
@@ -204,6 +224,7 @@ TEST(NormaliserDifferential, operations_are_counted_as_the_rules_read) {
             ASSERT_EQ(counts.oneArgFunctions, expected.oneArgFunctions) << ToUtf8(formula);
             ASSERT_EQ(counts.operators, expected.operators) << ToUtf8(formula);
             ASSERT_EQ(counts.total, expected.total) << ToUtf8(formula);
+            ASSERT_EQ(TrailingOperatorClass(formula), reference::TrailingOperatorClass(formula)) << ToUtf8(formula);
         }
     }
 }
