@@ -9,8 +9,6 @@ namespace corvala {
 
 namespace {
 
-enum class NameTable : unsigned char { OneArgFunctions, Conversions, OtherTwoArgFunctions };
-
 struct Candidate {
     TextView name;
     NameTable table;
@@ -20,10 +18,16 @@ struct Candidate {
 constexpr std::size_t kNameCount = OneArgFunctions.size() + Conversions.size() + OtherTwoArgFunctions.size();
 
 // The names of the three tables grouped by their first character (every name starts with an ASCII
-// one): those beginning with c are candidates[first[c]] up to candidates[first[c + 1]].
+// one): those beginning with c are candidates[first[c]] up to candidates[first[c + 1]]. Bit d of
+// seconds[c] is set when a name begins with c and d, and every bit when the name c alone is one: most
+// letters of a formula begin no name, which the character after them shows at once.
 struct NamesByFirstChar {
     std::array<Candidate, kNameCount> candidates{};
     std::array<unsigned char, 129> first{};
+    std::array<std::array<std::uint64_t, 2>, 128> seconds{};
+
+    constexpr void SetSecond(char16_t c, char16_t d) { seconds[c][d / 64u] |= std::uint64_t{1} << (d % 64u); }
+    constexpr bool HasSecond(char16_t c, char16_t d) const { return ((seconds[c][d / 64u] >> (d % 64u)) & 1u) != 0; }
 };
 
 constexpr NamesByFirstChar kNamesByFirstChar = [] {
@@ -43,22 +47,20 @@ constexpr NamesByFirstChar kNamesByFirstChar = [] {
     next = index.first;
     const auto place = [&](const auto& table, NameTable which) {
         for (std::size_t k = 0; k < table.size(); ++k) {
-            index.candidates[next[table[k][0]]++] = {table[k], which, static_cast<unsigned char>(k)};
+            const TextView name = table[k];
+            index.candidates[next[name[0]]++] = {name, which, static_cast<unsigned char>(k)};
+            if (name.size() == 1) {
+                index.seconds[name[0]] = {~std::uint64_t{0}, ~std::uint64_t{0}};
+            } else {
+                index.SetSecond(name[0], name[1]);
+            }
         }
     };
-    place(OneArgFunctions, NameTable::OneArgFunctions);
-    place(Conversions, NameTable::Conversions);
-    place(OtherTwoArgFunctions, NameTable::OtherTwoArgFunctions);
+    place(OneArgFunctions, NameTable::OneArg);
+    place(Conversions, NameTable::Conversion);
+    place(OtherTwoArgFunctions, NameTable::OtherTwoArg);
     return index;
 }();
-
-void Mark(FoundNames& found, const Candidate& candidate) {
-    switch (candidate.table) {
-        case NameTable::OneArgFunctions: found.oneArgFunctions.set(candidate.position); break;
-        case NameTable::Conversions: found.conversions.set(candidate.position); break;
-        case NameTable::OtherTwoArgFunctions: found.otherTwoArgFunctions.set(candidate.position); break;
-    }
-}
 
 // 1 + the position in ArithmeticOperators of every operator character, 0 for every other character.
 constexpr std::array<unsigned char, 128> kArithmeticOperatorNumber = [] {
@@ -96,10 +98,12 @@ static_assert(std::all_of(kNamesByFirstChar.candidates.begin(), kNamesByFirstCha
                               return std::any_of(candidate.name.begin(), candidate.name.end(), IsNameLetter);
                           }));
 
-// Marks every name that begins at position i.
-void MarkNamesAt(FoundNames& found, TextView text, std::size_t i) {
+// Calls found(candidate, i) for every name that begins at position i.
+template <typename Found>
+void NamesAt(TextView text, std::size_t i, Found& found) {
     const char16_t c = text[i];
-    if (c >= 128) {
+    const char16_t next = i + 1 < text.size() ? text[i + 1] : 0;
+    if (c >= 128 || !kNamesByFirstChar.HasSecond(c, next < 128 ? next : 0)) {
         return;
     }
     for (std::size_t k = kNamesByFirstChar.first[c]; k < kNamesByFirstChar.first[c + 1u]; ++k) {
@@ -111,23 +115,22 @@ void MarkNamesAt(FoundNames& found, TextView text, std::size_t i) {
             ++same;
         }
         if (same == name.size()) {
-            Mark(found, candidate);
+            found(candidate, i);
         }
     }
 }
 
-}  // namespace
-
-FoundNames FindNames(TextView text) {
-    // Plain arithmetic holds no letter, and most of a formula with names is digits, blanks and
-    // operators: names are looked for only around the characters that may be part of one.
-    FoundNames found;
+// Calls found(candidate, position) for every name of the three tables in the text, by position.
+// Plain arithmetic holds no letter, and most of a formula with names is digits, blanks and operators:
+// names are looked for only around the characters that may be part of one.
+template <typename Found>
+void ScanNames(TextView text, Found found) {
     const std::size_t size = text.size();
     std::size_t searched = 0;
     const auto searchAround = [&](std::size_t start, std::size_t end) {
         constexpr std::size_t kReach = kLongestName - 1;
         for (std::size_t i = std::max(searched, start < kReach ? 0 : start - kReach); i < end; ++i) {
-            MarkNamesAt(found, text, i);
+            NamesAt(text, i, found);
         }
         searched = end;
     };
@@ -144,7 +147,53 @@ FoundNames FindNames(TextView text) {
             searchAround(i, i + 1);
         }
     }
+}
+
+}  // namespace
+
+bool MayHoldNames(TextView text) {
+    std::size_t i = 0;
+    for (; i + kWordChars <= text.size(); i += kWordChars) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (MayHoldNameLetter(word)) {
+            return true;
+        }
+    }
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), IsNameLetter);
+}
+
+FoundNames FindNames(TextView text) {
+    FoundNames found;
+    ScanNames(text,
+              [&found](const Candidate& candidate, std::size_t) { found.Set(candidate.table, candidate.position); });
     return found;
+}
+
+std::vector<NameOccurrence> FindNameOccurrences(TextView text) {
+    std::vector<NameOccurrence> occurrences;
+    occurrences.reserve(text.size() / 4);
+    ScanNames(text, [&occurrences](const Candidate& candidate, std::size_t position) {
+        occurrences.push_back({candidate.name, candidate.table, candidate.position, position});
+    });
+    return occurrences;
+}
+
+void FoundNames::Set(NameTable table, std::size_t index) {
+    switch (table) {
+        case NameTable::OneArg: oneArgFunctions.set(index); break;
+        case NameTable::Conversion: conversions.set(index); break;
+        case NameTable::OtherTwoArg: otherTwoArgFunctions.set(index); break;
+    }
+}
+
+bool FoundNames::Contains(NameTable table, std::size_t index) const {
+    switch (table) {
+        case NameTable::OneArg: return oneArgFunctions[index];
+        case NameTable::Conversion: return conversions[index];
+        case NameTable::OtherTwoArg: return otherTwoArgFunctions[index];
+    }
+    return false;
 }
 
 bool EndsTwoArgOperator(char16_t c) {

@@ -1,6 +1,9 @@
 #include "engine/normaliser.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
+#include <vector>
 
 #include "engine/formula_analysis.h"
 #include "engine/vocabulary.h"
@@ -9,40 +12,55 @@ namespace corvala {
 
 namespace {
 
-enum class Blanks { Before, Around };
-
-// The spaced forms of a table's names, built once: " sqrt", " pow ".
-template <std::size_t N>
-std::array<Text, N> SpacedNames(const std::array<TextView, N>& names, Blanks blanks) {
-    std::array<Text, N> spaced;
-    for (std::size_t k = 0; k < N; ++k) {
-        spaced[k] = u" " + Text(names[k]);
-        if (blanks == Blanks::Around) {
-            spaced[k].push_back(u' ');
+// Where names get their blanks, in the typed formula without its blanks (work): before every name
+// that occurs in the typed formula and after each two-argument one, one flag per position of work
+// and one after its end. A name occurs in the typed formula where it occurs in work with no blank
+// taken out inside it (blankTaken has a flag per position of work). The blanks are placed name by
+// name in table order and occurrence by occurrence from the left, as replacing each name in turn
+// would place them: an occurrence is passed over where a blank placed for an earlier name falls
+// inside it ("sinc" is " s inc"), or where it overlaps the one of the same name before it.
+std::vector<unsigned char> NameBlanks(TextView work, const std::vector<unsigned char>& blankTaken) {
+    const auto flagInside = [](const std::vector<unsigned char>& flags, const NameOccurrence& o) {
+        const auto first = flags.begin() + static_cast<std::ptrdiff_t>(o.position);
+        return std::any_of(first + 1, first + static_cast<std::ptrdiff_t>(o.name.size()),
+                           [](unsigned char flag) { return flag != 0; });
+    };
+    std::vector<NameOccurrence> occurrences = FindNameOccurrences(work);
+    FoundNames typed;
+    for (const NameOccurrence& o : occurrences) {
+        if (!flagInside(blankTaken, o)) {
+            typed.Set(o.table, o.index);
         }
     }
-    return spaced;
-}
-
-// The names are replaced one after the other in table order, as a name spaced earlier can split an
-// overlapping one later ("sinc" is " s inc"). Which names occur is decided on the formula as typed.
-template <std::size_t N>
-void SpaceNames(Text& work, const std::array<TextView, N>& names, const std::array<Text, N>& spaced,
-                const std::bitset<N>& present) {
-    for (std::size_t k = 0; k < N; ++k) {
-        if (present[k]) {
-            ReplaceAll(work, names[k], spaced[k]);
+    std::erase_if(occurrences, [&typed](const NameOccurrence& o) { return !typed.Contains(o.table, o.index); });
+    std::stable_sort(occurrences.begin(), occurrences.end(), [](const NameOccurrence& a, const NameOccurrence& b) {
+        return std::tie(a.table, a.index) < std::tie(b.table, b.index);
+    });
+    std::vector<unsigned char> blankBefore(work.size() + 1, 0);
+    std::size_t spacedUpTo = 0;
+    for (std::size_t k = 0; k < occurrences.size(); ++k) {
+        const NameOccurrence& o = occurrences[k];
+        if (k > 0 && (occurrences[k - 1].table != o.table || occurrences[k - 1].index != o.index)) {
+            spacedUpTo = 0;
         }
+        if (o.position < spacedUpTo || flagInside(blankBefore, o)) {
+            continue;
+        }
+        const std::size_t end = o.position + o.name.size();
+        blankBefore[o.position] = 1;
+        if (o.table == NameTable::OtherTwoArg) {
+            blankBefore[end] = 1;
+        }
+        spacedUpTo = end;
     }
+    return blankBefore;
 }
 
 // Gives every arithmetic operator one blank on each side, except one directly after a capital E,
-// which belongs to an exponent ("1.602E-19"), and collapses runs of blanks, in one pass. From a typed
-// formula its blanks are dropped and decimal commas become points on the way; the blanks of a text
-// whose names are spaced already stay.
-enum class Source { Typed, NamesSpaced };
-
-Text SpaceOperators(TextView text, Source source) {
+// which belongs to an exponent ("1.602E-19"), and collapses runs of blanks, in one pass; the blanks
+// of the text are dropped and decimal commas become points on the way. blankBefore is empty or
+// places the blanks of the names (see NameBlanks).
+Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore) {
     static constexpr std::array<bool, 128> operators = [] {
         std::array<bool, 128> characters{};
         for (TextView op : ArithmeticOperators) {
@@ -50,9 +68,9 @@ Text SpaceOperators(TextView text, Source source) {
         }
         return characters;
     }();
-    // Written through a cursor into room for the longest result, every character an operator: the
-    // loop runs once per character typed.
-    Text out(2 * text.size() + 1, u' ');
+    // Written through a cursor into room for the longest result, every character an operator and a
+    // name blank before each: the loop runs once per character typed.
+    Text out(3 * text.size() + 2, u' ');
     char16_t* const begin = out.data();
     char16_t* end = begin;
     const auto appendBlank = [&] {
@@ -60,16 +78,18 @@ Text SpaceOperators(TextView text, Source source) {
             *end++ = u' ';
         }
     };
+    const bool names = !blankBefore.empty();
     char16_t previous = 0;
-    for (char16_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (names && blankBefore[i] != 0) {
+            appendBlank();
+            previous = u' ';
+        }
         if (c == u' ') {
-            if (source == Source::NamesSpaced) {
-                appendBlank();
-                previous = c;
-            }
             continue;
         }
-        if (c == u',' && source == Source::Typed) {
+        if (c == u',') {
             c = u'.';
         }
         if (c < operators.size() && operators[c] && previous != u'E') {
@@ -80,6 +100,9 @@ Text SpaceOperators(TextView text, Source source) {
             *end++ = c;
         }
         previous = c;
+    }
+    if (names && blankBefore[text.size()] != 0) {
+        appendBlank();
     }
     out.resize(static_cast<std::size_t>(end - begin));
     return out;
@@ -193,26 +216,26 @@ void MarkSignsIn(Text& text) {
 }  // namespace
 
 Text NormaliseFormula(TextView formula) {
-    // Most formulas name no function: they are spaced in one pass over the typed text.
-    const FoundNames names = FindNames(formula);
+    // Most formulas are plain arithmetic: they are spaced in one pass over the typed text.
     Text spaced;
-    if (names.none()) {
-        spaced = SpaceOperators(formula, Source::Typed);
+    if (!MayHoldNames(formula)) {
+        spaced = SpaceOperators(formula, {});
     } else {
         Text work;
-        work.reserve(formula.size() * 2);
+        work.reserve(formula.size());
+        std::vector<unsigned char> blankTaken;
+        blankTaken.reserve(formula.size() + 1);
+        bool blank = false;
         for (char16_t c : formula) {
-            if (c != u' ') {
-                work.push_back(c == u',' ? u'.' : c);
+            if (c == u' ') {
+                blank = true;
+                continue;
             }
+            work.push_back(c == u',' ? u'.' : c);
+            blankTaken.push_back(blank ? 1 : 0);
+            blank = false;
         }
-        static const auto oneArgFunctions = SpacedNames(OneArgFunctions, Blanks::Before);
-        static const auto conversions = SpacedNames(Conversions, Blanks::Before);
-        static const auto otherTwoArgFunctions = SpacedNames(OtherTwoArgFunctions, Blanks::Around);
-        SpaceNames(work, OneArgFunctions, oneArgFunctions, names.oneArgFunctions);
-        SpaceNames(work, Conversions, conversions, names.conversions);
-        SpaceNames(work, OtherTwoArgFunctions, otherTwoArgFunctions, names.otherTwoArgFunctions);
-        spaced = SpaceOperators(work, Source::NamesSpaced);
+        spaced = SpaceOperators(work, NameBlanks(work, blankTaken));
     }
     MarkSignsIn(spaced);
     return spaced;
