@@ -1,12 +1,22 @@
 #pragma once
 
+#include <bitset>
+#include <vector>
+
 #include "engine/text.h"
+#include "engine/vocabulary.h"
 
 // Questions the input layer and the whole-formula processing ask about a normalised formula.
 namespace corvala {
 
 // "2", "3" or "4" when the formula ends in a two-argument operator of that class, else empty.
 Text TrailingOperatorClass(TextView formula);
+
+// Whether the word is one of TwoArgOperators. Asked of the word before nearly every operator, which is
+// mostly a number: its last character rules it out at once.
+bool IsTwoArgOperator(TextView word);
+// Whether some two-argument operator ends in c.
+bool EndsTwoArgOperator(char16_t c);
 
 // How many different names occur, each counted once however often it occurs.
 struct OperationCounts {
@@ -19,5 +29,39 @@ struct OperationCounts {
 };
 
 OperationCounts CountOperations(TextView formula);
+
+// The three tables of names that the normaliser spaces, in the order it spaces them.
+enum class NameTable : unsigned char { OneArg, Conversion, OtherTwoArg };
+
+// The names of the three tables that occur in a text (anywhere, also inside other words): bit k of a
+// set stands for the k-th name of its table.
+struct FoundNames {
+    std::bitset<OneArgFunctions.size()> oneArgFunctions;
+    std::bitset<Conversions.size()> conversions;
+    std::bitset<OtherTwoArgFunctions.size()> otherTwoArgFunctions;
+
+    bool none() const { return oneArgFunctions.none() && conversions.none() && otherTwoArgFunctions.none(); }
+    bool Contains(NameTable table, std::size_t index) const;
+    void Set(NameTable table, std::size_t index);
+};
+
+// Every keystroke and every evaluation asks this, so all three tables are searched in one pass.
+FoundNames FindNames(TextView text);
+
+// False when no name of the three tables can occur in the text: it holds no letter and no percent
+// sign. Most formulas are plain arithmetic; this costs a fraction of a search for the names.
+bool MayHoldNames(TextView text);
+
+// A name of the three tables where it stands in a text: the index-th name of its table.
+struct NameOccurrence {
+    TextView name;
+    NameTable table;
+    std::size_t index;
+    std::size_t position;
+};
+
+// Every occurrence of a name of the three tables, overlapping ones included, by position and, at one
+// position, by table and index.
+std::vector<NameOccurrence> FindNameOccurrences(TextView text);
 
 }  // namespace corvala

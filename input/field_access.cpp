@@ -6,7 +6,11 @@ namespace corvala {
 
 Text FieldAccess::Read(NameForms forms) const {
     Text text = field_.text();
-    return forms == NameForms::Internal ? toInternal_.Convert(text) : text;
+    if (forms == NameForms::Internal) {
+        // Into the copy just taken, whose room fits: both forms of a name have the same length.
+        text = toInternal_.Convert(text);
+    }
+    return text;
 }
 
 void FieldAccess::Write(const Text& text, int caret) {

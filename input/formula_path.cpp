@@ -77,7 +77,7 @@ void FormulaPath::ShowLoneNumber(const Text& input) {
 }
 
 const Text& FormulaPath::Normalised(const Text& text) {
-    if (!normalisedValid_ || text != normalisedFrom_) {
+    if (!normalisedValid_ || !SameText(text, normalisedFrom_)) {
         normalised_ = NormaliseFormula(text);
         normalisedFrom_ = text;
         normalisedValid_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/vocabulary.h"
@@ -29,12 +30,23 @@ constexpr std::array<bool, 128> kNameCharacters = [] {
 bool SplitsNames(char16_t c) { return c < kNameCharacters.size() && !kNameCharacters[c]; }
 
 std::size_t CommonPrefixLength(TextView a, TextView b) {
-    // Blocks through memcmp first, as the texts are long and mostly equal.
+    // Blocks through memcmp first, as the texts can be long and are mostly equal; then a word of
+    // four characters at a time, as most formulas are shorter than a block.
     constexpr std::size_t kBlock = 256;
+    constexpr std::size_t kWord = sizeof(std::uint64_t) / sizeof(char16_t);
     const std::size_t shorter = std::min(a.size(), b.size());
     std::size_t same = 0;
     while (same + kBlock <= shorter && std::memcmp(a.data() + same, b.data() + same, kBlock * sizeof(char16_t)) == 0) {
         same += kBlock;
+    }
+    for (; same + kWord <= shorter; same += kWord) {
+        std::uint64_t wordA = 0;
+        std::uint64_t wordB = 0;
+        std::memcpy(&wordA, a.data() + same, sizeof wordA);
+        std::memcpy(&wordB, b.data() + same, sizeof wordB);
+        if (wordA != wordB) {
+            break;
+        }
     }
     while (same < shorter && a[same] == b[same]) {
         ++same;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/vocabulary.h"
+
 namespace corvala {
 namespace {
 
@@ -19,6 +21,15 @@ TEST(FormulaAnalysis, trailing_operator_class_is_empty_without_a_trailing_operat
     EXPECT_EQ(TrailingOperatorClass(u"+"), u"");
     EXPECT_EQ(TrailingOperatorClass(u"3 XOR"), u"");
     EXPECT_EQ(TrailingOperatorClass(u""), u"");
+}
+
+TEST(FormulaAnalysis, two_argument_operators_are_told_from_every_other_word) {
+    for (TextView name : TwoArgOperators) {
+        EXPECT_TRUE(IsTwoArgOperator(name)) << ToUtf8(name);
+    }
+    for (TextView word : {u"", u"5", u"(3", u"7)", u"po", u"pow2", u"XOR", u"bmi", u"~", u"sqrt", u"gdm", u"1E-5"}) {
+        EXPECT_FALSE(IsTwoArgOperator(word)) << ToUtf8(word);
+    }
 }
 
 TEST(FormulaAnalysis, count_operations_counts_each_name_once) {
