@@ -70,24 +70,23 @@ void Session::Restart() {
 
 void Session::ListenToLogs() {
     platform_->lb1.appended = [this](std::size_t first, std::size_t count) {
-        const LineLog& lb1 = calculator_.lb1Lines();
-        for (std::size_t i = first; i < first + count; ++i) {
-            AddToTranscript(u"LB1 " + lb1.line(i));
-        }
+        AddToTranscript(u"LB1 ", calculator_.lb1Lines(), first, count);
     };
     platform_->lb2.appended = [this](std::size_t first, std::size_t count) {
-        const LineLog& lb2 = calculator_.lb2Lines();
-        for (std::size_t i = first; i < first + count; ++i) {
-            AddToTranscript(u"LB2 " + lb2.line(i));
-        }
+        AddToTranscript(u"LB2 ", calculator_.lb2Lines(), first, count);
     };
 }
 
-void Session::AddToTranscript(Text line) {
-    if (sink_) {
-        sink_(line);
-    } else {
-        transcript_.push_back(std::move(line));
+void Session::AddToTranscript(TextView prefix, const LineLog& log, std::size_t first, std::size_t count) {
+    for (std::size_t i = first; i < first + count; ++i) {
+        // One buffer for every line: a sink is done with a line before the next is built.
+        line_.assign(prefix);
+        line_ += log.line(i);
+        if (sink_) {
+            sink_(line_);
+        } else {
+            transcript_.push_back(line_);
+        }
     }
 }
 

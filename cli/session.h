@@ -50,13 +50,14 @@ public:
 
 private:
     void ListenToLogs();
-    void AddToTranscript(Text line);
+    void AddToTranscript(TextView prefix, const LineLog& log, std::size_t first, std::size_t count);
 
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<HeadlessPlatform> platform_;
     Calculator calculator_;
     TranscriptSink sink_;
     std::vector<Text> transcript_;
+    Text line_;
 };
 
 }  // namespace corvala::cli
