@@ -31,12 +31,8 @@ Status EvaluateOne(const Options& options, Session& session, const std::string& 
         return kRefused;
     }
     session.Paste(text);
+    // With --log the transcript lines are printed as they are written, before the result.
     session.PressReturn();
-    if (options.log) {
-        for (const Text& line : session.transcript()) {
-            PrintLine(line);
-        }
-    }
     PrintLine(session.ResultText());
     const Text explanation = FailureExplanation(session.calculator());
     if (explanation.empty()) {
@@ -48,10 +44,17 @@ Status EvaluateOne(const Options& options, Session& session, const std::string& 
     return kFailed;
 }
 
+Session BatchSession(const Options& options) {
+    if (options.log) {
+        return Session(options, [](const Text& transcriptLine) { PrintLine(transcriptLine); });
+    }
+    return Session(options, Session::Transcript::Dropped);
+}
+
 }  // namespace
 
 int EvaluateFormula(const Options& options) {
-    Session session(options);
+    Session session = BatchSession(options);
     return EvaluateOne(options, session, options.formula, 0);
 }
 
@@ -59,7 +62,7 @@ int EvaluateLines(const Options& options, int fd) {
     LineReader reader(fd, kMaxLineBytes);
     reader.BeforeWaiting(FlushOutput);
     int status = kComputed;
-    Session session(options);
+    Session session = BatchSession(options);
     std::string line;
     for (;;) {
         switch (reader.Next(line)) {

@@ -27,15 +27,31 @@ std::unique_ptr<Clock> MakeClock(const Options& options) {
     return std::make_unique<SystemClock>();
 }
 
+CalculatorOptions CalculatorOptionsOf(const Options& options) {
+    CalculatorOptions calculatorOptions;
+    calculatorOptions.languageName = FromUtf8(options.language);
+    calculatorOptions.precision = options.precision;
+    calculatorOptions.numberBase = options.numberBase;
+    calculatorOptions.baseFolder = options.baseFolder;
+    return calculatorOptions;
+}
+
 }  // namespace
 
 Session::Session(const Options& options, TranscriptSink sink)
-    : clock_(MakeClock(options)), platform_(std::make_unique<HeadlessPlatform>(*clock_)), sink_(std::move(sink)) {
-    calculatorOptions_.languageName = FromUtf8(options.language);
-    calculatorOptions_.precision = options.precision;
-    calculatorOptions_.numberBase = options.numberBase;
-    calculatorOptions_.baseFolder = options.baseFolder;
-    StartCalculator();
+    : clock_(MakeClock(options)),
+      platform_(std::make_unique<HeadlessPlatform>(*clock_)),
+      calculator_(platform_->platform(), CalculatorOptionsOf(options)),
+      sink_(std::move(sink)) {
+    ListenToLogs();
+    calculator_.Start();
+}
+
+Session::Session(const Options& options, Transcript)
+    : clock_(MakeClock(options)),
+      platform_(std::make_unique<HeadlessPlatform>(*clock_)),
+      calculator_(platform_->platform(), CalculatorOptionsOf(options)) {
+    calculator_.Start();
 }
 
 Session::~Session() {
@@ -44,63 +60,57 @@ Session::~Session() {
 }
 
 void Session::Restart() {
-    calculator_.reset();
-    // What a calculator reads back from its platform: the input field's text and caret, and the
-    // selection of its lists. The field has no listener now, so emptying it notifies nobody.
-    platform_->inputField.SetText(Text());
+    // What a calculator reads back from its platform besides the input field, which it empties itself.
     for (HeadlessListBox* list : {&platform_->resultField, &platform_->lb1, &platform_->lb2}) {
         list->Select(-1);
     }
     transcript_.clear();
-    StartCalculator();
+    calculator_.Restart();
 }
 
-void Session::StartCalculator() {
-    calculator_.emplace(platform_->platform(), calculatorOptions_);
-    const LineLog& lb1 = calculator_->lb1Lines();
-    const LineLog& lb2 = calculator_->lb2Lines();
-    platform_->lb1.appended = [this, &lb1](std::size_t first, std::size_t count) {
-        for (std::size_t i = first; i < first + count; ++i) {
-            AddToTranscript(u"LB1 " + lb1.line(i));
-        }
+void Session::ListenToLogs() {
+    platform_->lb1.appended = [this](std::size_t first, std::size_t count) {
+        AddToTranscript(u"LB1 ", calculator_.lb1Lines(), first, count);
     };
-    platform_->lb2.appended = [this, &lb2](std::size_t first, std::size_t count) {
-        for (std::size_t i = first; i < first + count; ++i) {
-            AddToTranscript(u"LB2 " + lb2.line(i));
-        }
+    platform_->lb2.appended = [this](std::size_t first, std::size_t count) {
+        AddToTranscript(u"LB2 ", calculator_.lb2Lines(), first, count);
     };
-    calculator_->Start();
 }
 
-void Session::AddToTranscript(Text line) {
-    if (sink_) {
-        sink_(line);
-    } else {
-        transcript_.push_back(std::move(line));
+void Session::AddToTranscript(TextView prefix, const LineLog& log, std::size_t first, std::size_t count) {
+    for (std::size_t i = first; i < first + count; ++i) {
+        // One buffer for every line: a sink is done with a line before the next is built.
+        line_.assign(prefix);
+        line_ += log.line(i);
+        if (sink_) {
+            sink_(line_);
+        } else {
+            transcript_.push_back(line_);
+        }
     }
 }
 
 void Session::Paste(const Text& text) {
-    calculator_->KeyDown(kKeyV, Shift::Released);
+    calculator_.KeyDown(kKeyV, Shift::Released);
     platform_->inputField.Paste(text);
 }
 
 void Session::Type(const Text& text) {
     for (char16_t c : text) {
-        calculator_->KeyDown(KeyCodeOf(c), c >= u'A' && c <= u'Z' ? Shift::Held : Shift::Released);
+        calculator_.KeyDown(KeyCodeOf(c), c >= u'A' && c <= u'Z' ? Shift::Held : Shift::Released);
         platform_->inputField.TypeCharacter(c);
     }
 }
 
-Text Session::ResultText() const { return calculator_->ResultText(); }
+Text Session::ResultText() const { return calculator_.ResultText(); }
 
-bool Session::EndedInError() const { return calculator_->parseMode() == ParseMode::Error; }
+bool Session::EndedInError() const { return calculator_.parseMode() == ParseMode::Error; }
 
 void Session::LetPendingTicksPass() {
     // The record window is the longest wait, 100 ticks.
     constexpr int kLongestWait = 1000;
-    for (int i = 0; i < kLongestWait && calculator_->TickPending(); ++i) {
-        calculator_->Tick();
+    for (int i = 0; i < kLongestWait && calculator_.TickPending(); ++i) {
+        calculator_.Tick();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,22 +17,25 @@ class Session {
 public:
     // Where each transcript line goes as it is written, instead of being kept.
     using TranscriptSink = std::function<void(const Text& line)>;
+    // For a session whose transcript nobody reads: no transcript line is built.
+    enum class Transcript { Dropped };
 
     explicit Session(const Options& options, TranscriptSink sink = nullptr);
+    Session(const Options& options, Transcript);
     ~Session();
 
-    // A new calculator in its start state, as a new session would have, on the same platform; the
-    // transcript starts empty again. Cheaper than a new session: the platform's tables stay.
+    // The calculator back in its start state, as a new session would have it, and the transcript empty
+    // again. Much cheaper than a new session: the calculator returns to its start in place.
     void Restart();
 
-    Calculator& calculator() { return *calculator_; }
+    Calculator& calculator() { return calculator_; }
     HeadlessPlatform& platform() { return *platform_; }
 
     // A paste: one key-down, then the text replaces the field in one edit, caret at the end.
     void Paste(const Text& text);
     // For each character its key-down, then the character at the caret.
     void Type(const Text& text);
-    void PressReturn() { calculator_->KeyDown(kKeyReturn, Shift::Released); }
+    void PressReturn() { calculator_.KeyDown(kKeyReturn, Shift::Released); }
 
     // "LB1 ..." and "LB2 ..." lines, in the order they were appended; empty with a sink.
     const std::vector<Text>& transcript() const { return transcript_; }
@@ -47,16 +49,15 @@ public:
     void LetPendingTicksPass();
 
 private:
-    void StartCalculator();
-    void AddToTranscript(Text line);
+    void ListenToLogs();
+    void AddToTranscript(TextView prefix, const LineLog& log, std::size_t first, std::size_t count);
 
-    CalculatorOptions calculatorOptions_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<HeadlessPlatform> platform_;
-    // In place: a restart reuses the storage of the calculator before.
-    std::optional<Calculator> calculator_;
+    Calculator calculator_;
     TranscriptSink sink_;
     std::vector<Text> transcript_;
+    Text line_;
 };
 
 }  // namespace corvala::cli

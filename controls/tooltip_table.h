@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/text.h"
 #include "results/language.h"
@@ -20,6 +21,8 @@ inline constexpr size_t kTooltipRowCount = 87;
 
 // In row order (row 1 is index 0). An empty text means the control shows no tooltip in that language.
 const std::array<TooltipRow, kTooltipRowCount>& TooltipTable();
+// The index into TooltipTable of the control's row; none for a control without a tooltip.
+std::optional<size_t> TooltipRowIndex(int controlId);
 
 constexpr TextView TooltipText(const TooltipRow& row, Language language) {
     return language == Language::English ? row.english : row.german;

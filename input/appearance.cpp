@@ -1,6 +1,7 @@
 #include "input/appearance.h"
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "controls/button_table.h"
 
@@ -11,12 +12,20 @@ namespace {
 constexpr int kFirstRandomButton = 63;
 constexpr int kLastRandomButton = 79;
 
+std::array<Rgb, Appearance::kButtonCount + 1> TableColours() {
+    std::array<Rgb, Appearance::kButtonCount + 1> colours{};
+    for (const ButtonSpec& button : ButtonTable) {
+        colours[static_cast<size_t>(button.number)] = button.normalColour.value_or(Rgb{255, 255, 255});
+    }
+    return colours;
+}
+
 }  // namespace
 
-Appearance::Appearance(Surface& surface) : surface_(surface), ledColour_(kLedGreen) {
-    for (const ButtonSpec& button : ButtonTable) {
-        normalColours_[static_cast<size_t>(button.number)] = button.normalColour.value_or(Rgb{255, 255, 255});
-    }
+Appearance::Appearance(Surface& surface) : surface_(surface), ledColour_(kLedGreen), startLedColour_(kLedGreen) {
+    static const Colours kTableColours = TableColours();
+    normalColours_ = kTableColours;
+    startColours_ = kTableColours;
 }
 
 void Appearance::SetLedColour(Rgb colour) {
@@ -26,6 +35,7 @@ void Appearance::SetLedColour(Rgb colour) {
 
 void Appearance::SetNormalColour(int buttonNumber, Rgb colour) {
     normalColours_[static_cast<size_t>(buttonNumber)] = colour;
+    coloursChanged_ = true;
     surface_.SetButtonFace(buttonNumber, colour);
 }
 
@@ -49,25 +59,66 @@ void Appearance::AssignRandomColours(RandomSource& random) {
     }
 }
 
-TextView Appearance::TooltipShown(const TooltipRow& row, Language language) const {
-    const auto note = notes_.find(row.controlId);
-    return note != notes_.end() ? TextView(note->second) : TooltipText(row, language);
+TextView Appearance::TooltipShown(size_t row, Language language) const {
+    const Note& note = notes_[row];
+    return note.shown ? TextView(note.text) : TooltipText(TooltipTable()[row], language);
 }
 
 void Appearance::BuildTooltips(Language language) {
-    for (const TooltipRow& row : TooltipTable()) {
-        surface_.SetTooltip(row.controlId, TooltipShown(row, language));
+    tooltipLanguage_ = language;
+    const auto& table = TooltipTable();
+    for (size_t row = 0; row < table.size(); ++row) {
+        surface_.SetTooltip(table[row].controlId, TooltipShown(row, language));
     }
 }
 
-void Appearance::UpdateTooltip(int controlId, const Text& text) {
-    const auto& table = TooltipTable();
-    if (std::any_of(table.begin(), table.end(),
-                    [controlId](const TooltipRow& row) { return row.controlId == controlId; })) {
-        Text& note = notes_[controlId];
-        note = text;
-        surface_.SetTooltip(controlId, note);
+void Appearance::ResetTooltips() {
+    for (const size_t row : notedRows_) {
+        notes_[row].shown = false;
     }
+    notedRows_.clear();
+}
+
+void Appearance::UpdateTooltip(int controlId, Text text) {
+    if (const std::optional<size_t> row = TooltipRowIndex(controlId)) {
+        Note& note = notes_[*row];
+        note.text = std::move(text);
+        if (!note.shown) {
+            note.shown = true;
+            notedRows_.push_back(*row);
+        }
+        surface_.SetTooltip(controlId, note.text);
+    }
+}
+
+void Appearance::KeepAsStartLook() {
+    startLedColour_ = ledColour_;
+    startColours_ = normalColours_;
+    coloursChanged_ = false;
+}
+
+void Appearance::ReturnToStartLook(Language language) {
+    if (ledColour_ != startLedColour_) {
+        SetLedColour(startLedColour_);
+    }
+    if (coloursChanged_) {
+        for (int number = 1; number <= kButtonCount; ++number) {
+            if (normalColour(number) != startColours_[static_cast<size_t>(number)]) {
+                SetNormalColour(number, startColours_[static_cast<size_t>(number)]);
+            }
+        }
+        coloursChanged_ = false;
+    }
+    if (language != tooltipLanguage_) {
+        ResetTooltips();
+        BuildTooltips(language);
+        return;
+    }
+    const auto& table = TooltipTable();
+    for (const size_t row : notedRows_) {
+        surface_.SetTooltip(table[row].controlId, TooltipText(table[row], language));
+    }
+    ResetTooltips();
 }
 
 }  // namespace corvala

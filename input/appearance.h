@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <vector>
 
 #include "controls/tooltip_table.h"
 #include "engine/text.h"
@@ -36,19 +36,39 @@ public:
     // Shows every row's text in the language, or its value note.
     void BuildTooltips(Language language);
     // Drops the value notes; the next BuildTooltips shows the fixed texts again.
-    void ResetTooltips() { notes_.clear(); }
+    void ResetTooltips();
     // Both language texts of the control's row become the text.
-    void UpdateTooltip(int controlId, const Text& text);
+    void UpdateTooltip(int controlId, Text text);
+
+    // The LED and button colours shown now become the look ReturnToStartLook goes back to.
+    void KeepAsStartLook();
+    // The kept look again, with the fixed tooltips of the language and no value note. Only what differs
+    // from what this appearance last showed is shown again, so the surface must still show that.
+    void ReturnToStartLook(Language language);
 
 private:
-    TextView TooltipShown(const TooltipRow& row, Language language) const;
+    using Colours = std::array<Rgb, kButtonCount + 1>;
+
+    struct Note {
+        bool shown = false;
+        Text text;
+    };
+
+    TextView TooltipShown(size_t row, Language language) const;
 
     Surface& surface_;
     Rgb ledColour_;
-    std::array<Rgb, kButtonCount + 1> normalColours_{};
+    Colours normalColours_;
     // A row shows the fixed texts of the tooltip table until a value note replaces both. Only the notes
     // are the calculator's own: every calculator starts without one and shares the table.
-    std::map<int, Text> notes_;
+    std::array<Note, kTooltipRowCount> notes_;
+    // The rows whose note is shown, in the order the notes came.
+    std::vector<size_t> notedRows_;
+    Language tooltipLanguage_ = Language::English;
+    Rgb startLedColour_;
+    Colours startColours_;
+    // Whether a normal colour was replaced since the start look was kept or shown again.
+    bool coloursChanged_ = false;
 };
 
 }  // namespace corvala

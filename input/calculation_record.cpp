@@ -1,5 +1,7 @@
 #include "input/calculation_record.h"
 
+#include <utility>
+
 #include "controls/control_ids.h"
 
 namespace corvala {
@@ -22,12 +24,12 @@ void CalculationRecord::RecordCalculation(double value) {
     if (!recordArmed_) {
         return;
     }
-    const Text formula = field_.Read(FieldAccess::NameForms::Display);
+    Text formula = field_.Read(FieldAccess::NameForms::Display);
     const int slot = registers_.StoreAutomatic(value);
     appearance_.UpdateTooltip(control::kFirstAutomaticRecall + slot - 1, ValueNote(value, formula));
     ++historyCount_;
     historyIndex_ = historyCount_;
-    calculationHistory_[historyCount_] = field_.Read(FieldAccess::NameForms::Display);
+    calculationHistory_.push_back(std::move(formula));
     field_.MoveCaretToEnd();
 }
 
@@ -38,13 +40,12 @@ void CalculationRecord::AppendExecutedCalculation(const Text& resultText) {
 int CalculationRecord::StepCalculationHistory(HistoryDirection direction) {
     historyIndex_ = direction == HistoryDirection::Forward ? std::min(historyIndex_ + 1, historyCount_)
                                                            : std::max(historyIndex_ - 1, 0);
-    field_.Write(calculationHistory_[historyIndex_]);
+    field_.Write(historyIndex_ == 0 ? Text() : calculationHistory_[static_cast<size_t>(historyIndex_ - 1)]);
     return historyIndex_;
 }
 
 void CalculationRecord::ClearHistory() {
     calculationHistory_.clear();
-    calculationHistory_[0] = Text();
     historyCount_ = 0;
     historyIndex_ = 0;
 }

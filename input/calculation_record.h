@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 #include "engine/text.h"
 #include "input/appearance.h"
@@ -46,7 +46,8 @@ private:
 
     bool recordArmed_ = false;
     std::uint64_t recordUntilTick_ = 0;
-    std::map<int, Text> calculationHistory_{{0, Text()}};
+    // Entry n is history number n + 1; number 0, the empty formula, is not stored.
+    std::vector<Text> calculationHistory_;
     int historyCount_ = 0;
     int historyIndex_ = 0;
     ExecutedCalculations executedCalculations_;

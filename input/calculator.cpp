@@ -1,5 +1,8 @@
 #include "input/calculator.h"
 
+#include <array>
+#include <utility>
+
 #include "controls/control_ids.h"
 #include "results/file_failure.h"
 #include "results/selection_items.h"
@@ -17,40 +20,46 @@ constexpr int kCaptionCount = 6;
 
 }  // namespace
 
+Calculator::Parts::Parts(Platform& platform, const CalculatorOptions& options, const Folders& folders,
+                         Appearance& appearance)
+    : languageName(options.languageName),
+      catalogue(LanguageOf(options.languageName)),
+      log(catalogue),
+      display{options.precision, options.numberBase},
+      conditions(log, catalogue, appearance),
+      resultField(platform.resultField),
+      field(platform.inputField),
+      record(field, registers, appearance),
+      engineServices(registers, conditions, log, catalogue, display, platform.clock),
+      engine(engineServices),
+      random(options.randomSeed),
+      randomPool(random),
+      messageBoxes(platform.surface),
+      clipboard(platform.clipboard, log, catalogue),
+      reset(engine, conditions, state, log, appearance, field),
+      formula(field, state, conditions, log, catalogue, resultField, record, engine, engineServices),
+      incremental(field, state, conditions, log, resultField, record, formula, engineServices),
+      tokens(field, state, conditions, incremental, formula),
+      keypad(tokens, formula, field, state, conditions, log, catalogue, appearance, record, ticks),
+      editing(field, resultField, state, conditions, log, catalogue, clipboard, reset, platform.surface),
+      displayCommands(display, state, resultField, log, catalogue, appearance),
+      logCommands(log, catalogue, platform.lb1, platform.lb2, clipboard, field, resultField, reset, appearance,
+                  randomPool, registers, record),
+      registerCommands(tokens, registers, state, display, field, resultField, log, catalogue, appearance),
+      files(folders, platform.desktop, platform.clock, log, catalogue, field, resultField, record),
+      windowSize(platform.surface, log, catalogue),
+      lists(tokens, displayCommands, files, windowSize, field, state, log, catalogue, randomPool, messageBoxes) {
+    log.lb1.SetObserver(&platform.lb1);
+    log.lb2.SetObserver(&platform.lb2);
+}
+
 Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
     : platform_(platform),
+      options_(options),
       folders_(Folders::Below(options.baseFolder, options.installedHelpFolder)),
-      languageName_(options.languageName),
-      catalogue_(LanguageOf(options.languageName)),
-      log_(catalogue_),
-      display_{options.precision, options.numberBase},
       appearance_(platform.surface),
-      conditions_(log_, catalogue_, appearance_),
-      resultField_(platform.resultField),
-      field_(platform.inputField),
-      record_(field_, registers_, appearance_),
-      engineServices_(registers_, conditions_, log_, catalogue_, display_, platform.clock),
-      engine_(engineServices_),
-      random_(options.randomSeed),
-      randomPool_(random_),
-      messageBoxes_(platform.surface),
-      clipboard_(platform.clipboard, log_, catalogue_),
-      reset_(engine_, conditions_, state_, log_, appearance_, field_),
-      formula_(field_, state_, conditions_, log_, catalogue_, resultField_, record_, engine_, engineServices_),
-      incremental_(field_, state_, conditions_, log_, resultField_, record_, formula_, engineServices_),
-      tokens_(field_, state_, conditions_, incremental_, formula_),
-      keypad_(tokens_, formula_, field_, state_, conditions_, log_, catalogue_, appearance_, record_, ticks_),
-      editing_(field_, resultField_, state_, conditions_, log_, catalogue_, clipboard_, reset_, platform.surface),
-      displayCommands_(display_, state_, resultField_, log_, catalogue_, appearance_),
-      logCommands_(log_, catalogue_, platform.lb1, platform.lb2, clipboard_, field_, resultField_, reset_, appearance_,
-                   randomPool_, registers_, record_),
-      registerCommands_(tokens_, registers_, state_, display_, field_, resultField_, log_, catalogue_, appearance_),
-      files_(folders_, platform.desktop, platform.clock, log_, catalogue_, field_, resultField_, record_),
-      windowSize_(platform.surface, log_, catalogue_),
-      lists_(tokens_, displayCommands_, files_, windowSize_, field_, state_, log_, catalogue_, randomPool_,
-             messageBoxes_) {
-    log_.lb1.SetObserver(&platform.lb1);
-    log_.lb2.SetObserver(&platform.lb2);
+      startedRandom_(options.randomSeed) {
+    parts_.emplace(platform, options_, folders_, appearance_);
     platform.lb1.SetHorizontalExtent(kLogScrollExtent);
     platform.lb2.SetHorizontalExtent(kLogScrollExtent);
     platform.inputField.SetListener(this);
@@ -60,22 +69,48 @@ Calculator::~Calculator() { platform_.inputField.SetListener(nullptr); }
 
 void Calculator::Start() {
     appearance_.SetLedColour(appearance_.ledColour());
-    appearance_.AssignRandomColours(randomPool_.Generator());
-    appearance_.BuildTooltips(LanguageOf(languageName_));
+    appearance_.AssignRandomColours(parts_->randomPool.Generator());
+    appearance_.BuildTooltips(language());
     ApplyLanguage();
     appearance_.RestoreButtonColours();
-    field_.field().Focus();
+    parts_->field.field().Focus();
+    startedRandom_ = parts_->random;
+    appearance_.KeepAsStartLook();
+}
+
+void Calculator::Restart() {
+    const std::array<std::pair<int, bool>, 3> checkBoxes{{{kStopEntriesLB1, parts_->stopEntriesLB1},
+                                                          {kStopEntriesLB2, parts_->stopEntriesLB2},
+                                                          {kTopLayer, parts_->topLayer}}};
+    // A new window's field starts empty without telling anyone.
+    platform_.inputField.SetListener(nullptr);
+    parts_.emplace(platform_, options_, folders_, appearance_);
+    platform_.inputField.SetText(Text());
+    platform_.inputField.SetListener(this);
+    parts_->random = startedRandom_;
+    for (const auto& [checkBox, wasChecked] : checkBoxes) {
+        if (wasChecked) {
+            platform_.surface.SetChecked(checkBox, false);
+        }
+    }
+    appearance_.ReturnToStartLook(language());
+    if (shownLanguage_ != language()) {
+        ApplyLanguage();
+    }
+    parts_->field.field().Focus();
 }
 
 void Calculator::ApplyLanguage() {
-    catalogue_.Apply(LanguageOf(languageName_));
-    platform_.surface.SetLanguage(LanguageOf(languageName_));
+    const Language language = this->language();
+    parts_->catalogue.Apply(language);
+    platform_.surface.SetLanguage(language);
     for (int i = 0; i < kCaptionCount; ++i) {
-        platform_.surface.SetCaption(control::kFirstCaptionLabel + i, catalogue_.Caption(i));
+        platform_.surface.SetCaption(control::kFirstCaptionLabel + i, parts_->catalogue.Caption(i));
     }
     for (SelectionList list : kSelectionLists) {
-        platform_.surface.FillSelectionList(ControlIdOf(list), catalogue_.ItemTexts(list));
+        platform_.surface.FillSelectionList(ControlIdOf(list), parts_->catalogue.ItemTexts(list));
     }
+    shownLanguage_ = language;
 }
 
 UserSettings Calculator::ReadSettingsFile() {
@@ -85,18 +120,18 @@ UserSettings Calculator::ReadSettingsFile() {
     RemoveAbandonedReplacements(folders_.exports);
     UserSettings settings;
     if (const std::optional<int> error = ReadSettings(folders_.settingsFile(), settings)) {
-        pendingStartupError_ = SettingsErrorText(*error);
+        parts_->pendingStartupError = SettingsErrorText(*error);
     }
-    languageName_ = settings.languageName;
-    display_.precision = settings.precision;
+    parts_->languageName = settings.languageName;
+    parts_->display.precision = settings.precision;
     return settings;
 }
 
 void Calculator::Close(WindowPoint windowPosition, WindowSize windowSize) {
-    files_.ExportExecutedCalculations(FileCommands::AfterWriting::Keep);
+    parts_->files.ExportExecutedCalculations(FileCommands::AfterWriting::Keep);
     UserSettings settings;
-    settings.languageName = languageName_;
-    settings.precision = display_.precision;
+    settings.languageName = parts_->languageName;
+    settings.precision = parts_->display.precision;
     settings.savedPos = windowPosition;
     settings.savedSize = windowSize;
     if (const int error = WriteSettings(folders_.settingsFile(), settings)) {
@@ -106,53 +141,53 @@ void Calculator::Close(WindowPoint windowPosition, WindowSize windowSize) {
 
 void Calculator::Click(int id) {
     switch (id) {
-        case kOpenBracket: keypad_.BracketClicked(Bracket::Open); return;
-        case kCloseBracket: keypad_.BracketClicked(Bracket::Close); return;
-        case kEquals: keypad_.Equals(); return;
-        case kEnter: keypad_.Enter(); return;
-        case kBack: editing_.Back(); return;
-        case kDel: editing_.Del(); return;
-        case kClear: editing_.Clear(); return;
-        case kFormat: editing_.Format(); return;
-        case kFontPlus: editing_.ChangeFontSize(Step::Up); return;
-        case kFontMinus: editing_.ChangeFontSize(Step::Down); return;
-        case kBar: editing_.ToggleScrollbar(); return;
-        case kCopyFormula: editing_.CopyFormula(); return;
-        case kCopyResult: editing_.CopyResult(); return;
-        case kPrecMinus: displayCommands_.StepPrecision(Step::Down); return;
-        case kPrecPlus: displayCommands_.StepPrecision(Step::Up); return;
-        case kNumberBase: displayCommands_.CycleNumberBase(); return;
-        case kClearLB1: logCommands_.ClearLB1(); return;
-        case kClearLB2: logCommands_.ClearLB2(); return;
-        case kCopyLineLB1: logCommands_.CopyLine(LogList::LB1); return;
-        case kCopyLineLB2: logCommands_.CopyLine(LogList::LB2); return;
-        case kClearAll: logCommands_.ClearAll(); return;
-        case kSaveLB1: files_.ExportListBox(LogList::LB1); return;
-        case kSaveLB2: files_.ExportListBox(LogList::LB2); return;
-        case kSaveAll: files_.ExportAll(); return;
+        case kOpenBracket: parts_->keypad.BracketClicked(Bracket::Open); return;
+        case kCloseBracket: parts_->keypad.BracketClicked(Bracket::Close); return;
+        case kEquals: parts_->keypad.Equals(); return;
+        case kEnter: parts_->keypad.Enter(); return;
+        case kBack: parts_->editing.Back(); return;
+        case kDel: parts_->editing.Del(); return;
+        case kClear: parts_->editing.Clear(); return;
+        case kFormat: parts_->editing.Format(); return;
+        case kFontPlus: parts_->editing.ChangeFontSize(Step::Up); return;
+        case kFontMinus: parts_->editing.ChangeFontSize(Step::Down); return;
+        case kBar: parts_->editing.ToggleScrollbar(); return;
+        case kCopyFormula: parts_->editing.CopyFormula(); return;
+        case kCopyResult: parts_->editing.CopyResult(); return;
+        case kPrecMinus: parts_->displayCommands.StepPrecision(Step::Down); return;
+        case kPrecPlus: parts_->displayCommands.StepPrecision(Step::Up); return;
+        case kNumberBase: parts_->displayCommands.CycleNumberBase(); return;
+        case kClearLB1: parts_->logCommands.ClearLB1(); return;
+        case kClearLB2: parts_->logCommands.ClearLB2(); return;
+        case kCopyLineLB1: parts_->logCommands.CopyLine(LogList::LB1); return;
+        case kCopyLineLB2: parts_->logCommands.CopyLine(LogList::LB2); return;
+        case kClearAll: parts_->logCommands.ClearAll(); return;
+        case kSaveLB1: parts_->files.ExportListBox(LogList::LB1); return;
+        case kSaveLB2: parts_->files.ExportListBox(LogList::LB2); return;
+        case kSaveAll: parts_->files.ExportAll(); return;
         case kLanguage: ToggleLanguage(); return;
-        case kCopyResultToInput: registerCommands_.CopyResultToInput(); return;
+        case kCopyResultToInput: parts_->registerCommands.CopyResultToInput(); return;
         case kStopEntriesLB1:
         case kStopEntriesLB2:
         case kTopLayer: ToggleCheckBox(id); return;
-        case kSizeMinus: windowSize_.ChangeSize(Step::Down); return;
-        case kSizePlus: windowSize_.ChangeSize(Step::Up); return;
+        case kSizeMinus: parts_->windowSize.ChangeSize(Step::Down); return;
+        case kSizePlus: parts_->windowSize.ChangeSize(Step::Up); return;
         default: break;
     }
     if (id >= kFirstAutomaticRecall && id < kFirstAutomaticRecall + Registers::kCount) {
-        registerCommands_.Recall(RegisterBank::Automatic, id - kFirstAutomaticRecall + 1);
+        parts_->registerCommands.Recall(RegisterBank::Automatic, id - kFirstAutomaticRecall + 1);
     } else if (id >= kFirstSave && id < kFirstSave + Registers::kCount) {
-        registerCommands_.Save(id - kFirstSave + 1);
+        parts_->registerCommands.Save(id - kFirstSave + 1);
     } else if (id >= kFirstManualRecall && id < kFirstManualRecall + Registers::kCount) {
-        registerCommands_.Recall(RegisterBank::Manual, id - kFirstManualRecall + 1);
+        parts_->registerCommands.Recall(RegisterBank::Manual, id - kFirstManualRecall + 1);
     } else if (const ButtonSpec* key = FindKeypadKey(id)) {
-        keypad_.Press(*key);
+        parts_->keypad.Press(*key);
     }
 }
 
 void Calculator::DoubleClick(int id) {
     if (id == kOpenBracket || id == kCloseBracket) {
-        keypad_.BracketDoubleClicked(id == kOpenBracket ? Bracket::Open : Bracket::Close);
+        parts_->keypad.BracketDoubleClicked(id == kOpenBracket ? Bracket::Open : Bracket::Close);
     } else {
         Click(id);
     }
@@ -160,42 +195,42 @@ void Calculator::DoubleClick(int id) {
 
 void Calculator::Choose(int listControlId, int position) {
     if (const std::optional<SelectionList> list = SelectionListOfControlId(listControlId)) {
-        lists_.Choose(*list, position);
+        parts_->lists.Choose(*list, position);
     }
 }
 
 void Calculator::Tick() {
-    if (ticks_.value() == 0 && pendingStartupError_) {
+    if (parts_->ticks.value() == 0 && parts_->pendingStartupError) {
         // Offered once: a box that runs its own event loop sees further ticks before it returns.
-        const Text text = std::move(*pendingStartupError_);
-        pendingStartupError_.reset();
-        messageBoxes_.Request(text);
+        const Text text = std::move(*parts_->pendingStartupError);
+        parts_->pendingStartupError.reset();
+        parts_->messageBoxes.Request(text);
     }
-    const std::uint64_t tick = ticks_.Advance();
-    record_.Tick(tick);
-    keypad_.RunDeferredActions(tick);
-    randomPool_.RefreshOne();
+    const std::uint64_t tick = parts_->ticks.Advance();
+    parts_->record.Tick(tick);
+    parts_->keypad.RunDeferredActions(tick);
+    parts_->randomPool.RefreshOne();
     if (tick == 1) {
-        randomPool_.FillAll();
+        parts_->randomPool.FillAll();
     }
 }
 
 // Once nothing waits for a tick, a tick only counts and refreshes one pool byte; those refreshes are
 // drawn when the pool or the generator is next used.
 void Calculator::IdleTicks(std::uint64_t count) {
-    for (; count > 0 && (ticks_.value() == 0 || TickPending()); --count) {
+    for (; count > 0 && (parts_->ticks.value() == 0 || TickPending()); --count) {
         Tick();
     }
-    ticks_.Skip(count);
-    randomPool_.OweRefreshes(count);
+    parts_->ticks.Skip(count);
+    parts_->randomPool.OweRefreshes(count);
 }
 
 bool Calculator::TickPending() const {
-    return keypad_.bracketPending() || record_.armed() || pendingStartupError_.has_value();
+    return parts_->keypad.bracketPending() || parts_->record.armed() || parts_->pendingStartupError.has_value();
 }
 
 Text Calculator::ResultText() const {
-    const LineLog& lines = resultField_.lines();
+    const LineLog& lines = parts_->resultField.lines();
     if (lines.empty()) {
         return Text();
     }
@@ -205,27 +240,29 @@ Text Calculator::ResultText() const {
 
 bool Calculator::checked(int checkBoxId) const {
     switch (checkBoxId) {
-        case kStopEntriesLB1: return stopEntriesLB1_;
-        case kStopEntriesLB2: return stopEntriesLB2_;
-        case kTopLayer: return topLayer_;
+        case kStopEntriesLB1: return parts_->stopEntriesLB1;
+        case kStopEntriesLB2: return parts_->stopEntriesLB2;
+        case kTopLayer: return parts_->topLayer;
         default: return false;
     }
 }
 
 void Calculator::ToggleCheckBox(int id) {
-    bool& state = id == kStopEntriesLB1 ? stopEntriesLB1_ : id == kStopEntriesLB2 ? stopEntriesLB2_ : topLayer_;
+    bool& state = id == kStopEntriesLB1   ? parts_->stopEntriesLB1
+                  : id == kStopEntriesLB2 ? parts_->stopEntriesLB2
+                                          : parts_->topLayer;
     state = !state;
     platform_.surface.SetChecked(id, state);
     if (id != kTopLayer) {
-        logCommands_.SetStopEntries(id == kStopEntriesLB1 ? LogList::LB1 : LogList::LB2, state);
+        parts_->logCommands.SetStopEntries(id == kStopEntriesLB1 ? LogList::LB1 : LogList::LB2, state);
     }
 }
 
 void Calculator::ToggleLanguage() {
-    log_.AppendClickNotice(u"'Toggle Language English/German'");
-    languageName_ = LanguageOf(languageName_) == Language::English ? u"Deutsch" : u"English";
+    parts_->log.AppendClickNotice(u"'Toggle Language English/German'");
+    parts_->languageName = LanguageOf(parts_->languageName) == Language::English ? u"Deutsch" : u"English";
     ApplyLanguage();
-    appearance_.BuildTooltips(LanguageOf(languageName_));
+    appearance_.BuildTooltips(LanguageOf(parts_->languageName));
 }
 
 }  // namespace corvala

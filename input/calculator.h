@@ -52,10 +52,16 @@ public:
     // focus. The file side of a start (folders, settings, purge) is separate, as a terminal run
     // has none.
     void Start();
+    // Back to the state a new calculator has after Start, on the same platform: every calculation,
+    // log line, register, setting and random draw since is forgotten, and the input field is empty.
+    // Only what differs from the start is written to the surface again, so nothing but this
+    // calculator may have changed the surface since its Start; the window's size and input font
+    // stay as they are. The terminal's sessions hold to that; the window never restarts.
+    void Restart();
     // Creates the missing folders, removes what a killed run left of its saving, and reads the settings
     // file; language and precision take effect.
     UserSettings ReadSettingsFile();
-    int PurgeOutdatedExports() { return files_.PurgeOutdatedExports(); }
+    int PurgeOutdatedExports() { return parts_->files.PurgeOutdatedExports(); }
     // The close box: the executed calculations are exported and the settings written; Escape does neither.
     // A file that cannot be written is named on standard error, the only place that can still show it.
     void Close(WindowPoint windowPosition, WindowSize windowSize);
@@ -65,7 +71,7 @@ public:
     // The double-click notification; only the bracket buttons tell it from a click.
     void DoubleClick(int controlId);
     // Every key press passes here first; true when the key is swallowed.
-    bool KeyDown(int keyCode, Shift shift) { return keypad_.KeyDown(keyCode, shift); }
+    bool KeyDown(int keyCode, Shift shift) { return parts_->keypad.KeyDown(keyCode, shift); }
     // The user chose the item at that position of a selection list (1060, 1061, 1062, 1071).
     void Choose(int listControlId, int position);
     void Tick();
@@ -78,82 +84,95 @@ public:
 
     // The window's own notices: a corrected start placement and every new window size after the
     // first show.
-    void LogNotice(Message message) { log_.AppendToLB1(catalogue_.General(message)); }
-    void LogWindowSize(WindowSize size) { windowSize_.LogWindowSize(size); }
+    void LogNotice(Message message) { parts_->log.AppendToLB1(parts_->catalogue.General(message)); }
+    void LogWindowSize(WindowSize size) { parts_->windowSize.LogWindowSize(size); }
     // The hover highlight ends: every button, or one, shows its normal colour again.
     void RestoreButtonFaces() { appearance_.RestoreButtonColours(); }
     void RestoreButtonFace(int buttonNumber) { appearance_.ClickAppearance(buttonNumber); }
 
     // What the lists and the result field show; the front ends present these lines, never a copy.
-    const LineLog& lb1Lines() const { return log_.lb1; }
-    const LineLog& lb2Lines() const { return log_.lb2; }
-    const LineLog& resultLines() const { return resultField_.lines(); }
+    const LineLog& lb1Lines() const { return parts_->log.lb1; }
+    const LineLog& lb2Lines() const { return parts_->log.lb2; }
+    const LineLog& resultLines() const { return parts_->resultField.lines(); }
     // The result field's text without its leading blank; empty when it holds no line.
     Text ResultText() const;
-    ParseMode parseMode() const { return conditions_.parseMode(); }
+    ParseMode parseMode() const { return parts_->conditions.parseMode(); }
     // What LB1 was told about the error of the error mode; empty in the other modes.
-    const Text& errorExplanation() const { return conditions_.errorExplanation(); }
+    const Text& errorExplanation() const { return parts_->conditions.errorExplanation(); }
     // Whether the condition was reported since the last reset.
-    bool conditionRaised(Condition condition) const { return conditions_.flag(condition); }
-    IncrementalState incrementalState() const { return state_.incrementalState; }
+    bool conditionRaised(Condition condition) const { return parts_->conditions.flag(condition); }
+    IncrementalState incrementalState() const { return parts_->state.incrementalState; }
     // Empty from a reset until a calculation finishes.
-    std::optional<double> lastResult() const { return state_.lastResult; }
-    int precision() const { return display_.precision; }
-    NumberBase numberBase() const { return display_.numberBase; }
-    Language language() const { return LanguageOf(languageName_); }
+    std::optional<double> lastResult() const { return parts_->state.lastResult; }
+    int precision() const { return parts_->display.precision; }
+    NumberBase numberBase() const { return parts_->display.numberBase; }
+    Language language() const { return LanguageOf(parts_->languageName); }
     Rgb ledColour() const { return appearance_.ledColour(); }
     Rgb normalColour(int buttonNumber) const { return appearance_.normalColour(buttonNumber); }
-    const Registers& registers() const { return registers_; }
-    const CalculationRecord& record() const { return record_; }
-    const RandomPool& randomPool() const { return randomPool_; }
+    const Registers& registers() const { return parts_->registers; }
+    const CalculationRecord& record() const { return parts_->record; }
+    const RandomPool& randomPool() const { return parts_->randomPool; }
     bool checked(int checkBoxId) const;
 
 private:
-    void InputFieldChanged() override { formula_.InputFieldChanged(); }
-    void InputFieldRefused() override { log_.AppendToLB1(catalogue_.General(Message::InputTooLong)); }
+    void InputFieldChanged() override { parts_->formula.InputFieldChanged(); }
+    void InputFieldRefused() override { parts_->log.AppendToLB1(parts_->catalogue.General(Message::InputTooLong)); }
     // Fills the live tables, captions and selection lists for the language.
     void ApplyLanguage();
     void ToggleLanguage();
     void ToggleCheckBox(int controlId);
 
+    // Everything a calculation, a command or the settings file can change: a restart builds it anew
+    // in the storage of the one before. The platform, the folders and the appearance outlive it.
+    struct Parts {
+        Parts(Platform& platform, const CalculatorOptions& options, const Folders& folders, Appearance& appearance);
+
+        Text languageName;
+        Catalogue catalogue;
+        MessageLog log;
+        DisplaySettings display;
+        Registers registers;
+        ConditionReporter conditions;
+        ResultField resultField;
+        FieldAccess field;
+        CalculationRecord record;
+        EngineServices engineServices;
+        FormulaEngine engine;
+        InteractiveState state;
+        RandomSource random;
+        RandomPool randomPool;
+        TickCount ticks;
+        MessageBoxes messageBoxes;
+        ClipboardCopy clipboard;
+        CalculationReset reset;
+
+        FormulaPath formula;
+        IncrementalMode incremental;
+        TokenProcessor tokens;
+        Keypad keypad;
+        EditingCommands editing;
+        DisplayCommands displayCommands;
+        LogCommands logCommands;
+        RegisterCommands registerCommands;
+        FileCommands files;
+        WindowSizeCommands windowSize;
+        SelectionLists lists;
+
+        std::optional<Text> pendingStartupError;
+        bool stopEntriesLB1 = false;
+        bool stopEntriesLB2 = false;
+        bool topLayer = false;
+    };
+
     Platform& platform_;
-    Folders folders_;
-    Text languageName_;
-    Catalogue catalogue_;
-    MessageLog log_;
-    DisplaySettings display_;
-    Registers registers_;
+    const CalculatorOptions options_;
+    const Folders folders_;
     Appearance appearance_;
-    ConditionReporter conditions_;
-    ResultField resultField_;
-    FieldAccess field_;
-    CalculationRecord record_;
-    EngineServices engineServices_;
-    FormulaEngine engine_;
-    InteractiveState state_;
-    RandomSource random_;
-    RandomPool randomPool_;
-    TickCount ticks_;
-    MessageBoxes messageBoxes_;
-    ClipboardCopy clipboard_;
-    CalculationReset reset_;
-
-    FormulaPath formula_;
-    IncrementalMode incremental_;
-    TokenProcessor tokens_;
-    Keypad keypad_;
-    EditingCommands editing_;
-    DisplayCommands displayCommands_;
-    LogCommands logCommands_;
-    RegisterCommands registerCommands_;
-    FileCommands files_;
-    WindowSizeCommands windowSize_;
-    SelectionLists lists_;
-
-    std::optional<Text> pendingStartupError_;
-    bool stopEntriesLB1_ = false;
-    bool stopEntriesLB2_ = false;
-    bool topLayer_ = false;
+    std::optional<Parts> parts_;
+    // What Start left: the generator after the button colours were drawn, and the language the
+    // captions and selection lists show.
+    RandomSource startedRandom_;
+    Language shownLanguage_ = Language::English;
 };
 
 }  // namespace corvala
