@@ -30,18 +30,6 @@ NameIndex::NameIndex(std::span<const TextView> names) : names_(names) {
     }
 }
 
-std::vector<bool> NamesPresent(TextView text, const NameIndex& index) {
-    std::vector<bool> present(index.names().size(), false);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        for (std::size_t k : index.StartingWith(text[i])) {
-            if (!present[k] && text.substr(i).starts_with(index.names()[k])) {
-                present[k] = true;
-            }
-        }
-    }
-    return present;
-}
-
 const Text& ValidChars() { return TheValidCharSet().chars; }
 
 int PriorityClass(TextView name) {

@@ -116,9 +116,6 @@ private:
     std::vector<std::size_t> none_;
 };
 
-// Which names of the index occur in the text, by their position in names(), found in one pass.
-std::vector<bool> NamesPresent(TextView text, const NameIndex& index);
-
 // 1 for one-argument functions and conversions, 2 multiplication and division, 3 addition and
 // subtraction, 4 every other two-argument operator; 0 for anything that is no name.
 int PriorityClass(TextView name);
