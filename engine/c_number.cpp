@@ -76,9 +76,9 @@ Text FormatFixed(double value, int places) {
 }
 
 Text FormatInteger(long long value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return FromAscii(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+    Text out;
+    AppendPadded(value, 0, out);
+    return out;
 }
 
 }  // namespace corvala

@@ -156,7 +156,10 @@ bool MayHoldNames(TextView text) {
     for (; i + kWordChars <= text.size(); i += kWordChars) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + i, sizeof word);
-        if (MayHoldNameLetter(word)) {
+        // Placeholders and sign markers pass the quick test; only the lanes themselves tell.
+        if (MayHoldNameLetter(word) &&
+            std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i),
+                        text.begin() + static_cast<std::ptrdiff_t>(i + kWordChars), IsNameLetter)) {
             return true;
         }
     }

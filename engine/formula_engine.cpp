@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 #include <span>
 
@@ -61,10 +60,8 @@ void ScanNames(TextView text, const NameIndex& index, std::vector<std::pair<std:
 }
 
 Text Placeholder(std::int32_t index) {
-    char digits[16];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, index).ptr;
     Text placeholder(1, u'[');
-    placeholder.append(static_cast<const char*>(digits), end);
+    AppendPadded(index, 0, placeholder);
     placeholder += u']';
     return placeholder;
 }
@@ -188,9 +185,14 @@ Text FormulaEngine::Evaluate(Text text) {
     AppendValues(text, line_);
     line_ += u' ';
     host_.AppendToLB2(line_);
+    // Classes 1 and 4 consist of names with letters, and a rewrite never brings a name in: plain
+    // arithmetic needs only the operator classes.
+    const bool named = MayHoldNames(text);
     GapText rewritten(std::move(text));
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
-        EvaluateClass(rewritten, priorityClass);
+        if (named || priorityClass == 2 || priorityClass == 3) {
+            EvaluateClass(rewritten, priorityClass);
+        }
     }
     return std::move(rewritten).Release();
 }

@@ -1,7 +1,6 @@
 #include "engine/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 namespace corvala {
@@ -223,17 +222,23 @@ Text PadNumber(long long n, int width) {
 }
 
 void AppendPadded(long long n, int width, Text& out) {
-    char digits[24];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    const char* const first = n < 0 ? digits + 1 : digits;
-    const long fill = width - (end - digits);
+    char16_t digits[20];
+    char16_t* first = digits + sizeof digits / sizeof digits[0];
+    const char16_t* const end = first;
+    unsigned long long magnitude =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const long fill = width - (end - first) - (n < 0 ? 1 : 0);
     if (n < 0) {
         out += u'-';
     }
     if (fill > 0) {
         out.append(static_cast<std::size_t>(fill), u'0');
     }
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 }  // namespace corvala

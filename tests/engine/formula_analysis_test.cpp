@@ -53,5 +53,20 @@ TEST(FormulaAnalysis, only_the_first_occurrence_decides_whether_an_operator_coun
     EXPECT_EQ(CountOperations(u"1E-5 - 2").total, 0);
 }
 
+// The engine skips the named classes when this says no, so it must say yes for every name wherever
+// it stands, and it looks at four characters at once: the letter or percent sign is moved through
+// every place. Placeholders and sign markers hold no letter.
+TEST(FormulaAnalysis, may_hold_names_is_true_exactly_where_a_letter_or_percent_sign_stands) {
+    EXPECT_FALSE(MayHoldNames(u""));
+    EXPECT_FALSE(MayHoldNames(u"[12] * ~3 + ([4] - 17) / 2.5 : [123]"));
+    for (const TextView mark : {u"s", u"E", u"%", u"z", u"A"}) {
+        for (std::size_t at = 0; at <= 12; ++at) {
+            Text text = u"[1] ~2 + [3]";
+            text.insert(at, mark);
+            EXPECT_TRUE(MayHoldNames(text)) << ToUtf8(text);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvala
