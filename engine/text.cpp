@@ -223,8 +223,8 @@ Text PadNumber(long long n, int width) {
 
 void AppendPadded(long long n, int width, Text& out) {
     char16_t digits[20];
-    char16_t* first = digits + sizeof digits / sizeof digits[0];
-    const char16_t* const end = first;
+    char16_t* const end = digits + sizeof digits / sizeof digits[0];
+    char16_t* first = end;
     unsigned long long magnitude =
         n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     do {

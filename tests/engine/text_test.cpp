@@ -58,9 +58,19 @@ TEST(Text, replace_all_equals_the_library_search_in_long_texts_with_few_occurren
 
 TEST(Text, pad_number_fills_zeros_after_the_sign_up_to_the_width) {
     const std::vector<std::tuple<long long, int, Text>> cases = {
-        {0, 3, u"000"},     {7, 3, u"007"},     {42, 3, u"042"},
-        {999, 3, u"999"},   {1000, 3, u"1000"}, {-5, 3, u"-05"},
-        {-123, 3, u"-123"}, {12, 0, u"12"},     {-9223372036854775807LL - 1, 3, u"-9223372036854775808"}};
+        {0, 3, u"000"},
+        {7, 3, u"007"},
+        {42, 3, u"042"},
+        {999, 3, u"999"},
+        {1000, 3, u"1000"},
+        {-5, 3, u"-05"},
+        {-123, 3, u"-123"},
+        {12, 0, u"12"},
+        {-9223372036854775807LL - 1, 3, u"-9223372036854775808"},
+        // Wider than the digits ever are.
+        {5, 60, Text(59, u'0') + u"5"},
+        {-5, 60, u"-" + Text(58, u'0') + u"5"},
+        {-12, 48, u"-" + Text(45, u'0') + u"12"}};
     for (const auto& [n, width, padded] : cases) {
         EXPECT_EQ(PadNumber(n, width), padded) << n << " " << width;
     }
