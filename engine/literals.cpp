@@ -162,8 +162,10 @@ std::optional<double> PlainDecimalValue(TextView text) {
     for (; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c >= u'0' && c <= u'9') {
+            if (++count > 15) {
+                return std::nullopt;
+            }
             digits = digits * 10 + (c - u'0');
-            ++count;
             places += places >= 0 ? 1 : 0;
         } else if (c == u'.' && places < 0) {
             places = 0;
@@ -171,7 +173,7 @@ std::optional<double> PlainDecimalValue(TextView text) {
             return std::nullopt;
         }
     }
-    if (count == 0 || count > 15) {
+    if (count == 0) {
         return std::nullopt;
     }
     const double magnitude = static_cast<double>(digits) / powersOfTen[static_cast<std::size_t>(std::max(places, 0))];

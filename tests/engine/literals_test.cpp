@@ -122,7 +122,8 @@ TEST(Literals, plain_decimal_value_equals_the_full_conversion_to_the_bit) {
         ASSERT_TRUE(plain) << ToUtf8(text);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(*plain), std::bit_cast<std::uint64_t>(expected)) << ToUtf8(text);
     }
-    for (const TextView other : {u"", u".", u"~", u"1.2.3", u"1E5", u"-5", u"1,5", u" 5", u"[1]", u"0x1", u"5~"}) {
+    for (const TextView other : {u"", u".", u"~", u"1.2.3", u"1E5", u"-5", u"1,5", u" 5", u"[1]", u"0x1", u"5~",
+                                 u"33333333333333333333333333333333.5"}) {
         EXPECT_FALSE(PlainDecimalValue(other)) << ToUtf8(other);
     }
 }
