@@ -46,7 +46,7 @@ Status EvaluateOne(const Options& options, Session& session, const std::string& 
 
 Session BatchSession(const Options& options) {
     if (options.log) {
-        return Session(options, [](const Text& transcriptLine) { PrintLine(transcriptLine); });
+        return Session(options, [](TextView prefix, TextView line) { PrintLine(prefix, line); });
     }
     return Session(options, Session::Transcript::Dropped);
 }

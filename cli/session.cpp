@@ -79,14 +79,15 @@ void Session::ListenToLogs() {
 
 void Session::AddToTranscript(TextView prefix, const LineLog& log, std::size_t first, std::size_t count) {
     for (std::size_t i = first; i < first + count; ++i) {
-        // One buffer for every line: a sink is done with a line before the next is built.
-        line_.assign(prefix);
-        line_ += log.line(i);
+        const Text& line = log.line(i);
         if (sink_) {
-            sink_(line_);
-        } else {
-            transcript_.push_back(line_);
+            sink_(prefix, line);
+            continue;
         }
+        Text& kept = transcript_.emplace_back();
+        kept.reserve(prefix.size() + line.size());
+        kept += prefix;
+        kept += line;
     }
 }
 

@@ -15,8 +15,9 @@ namespace corvala::cli {
 // order written (also lines that a later clear removes).
 class Session {
 public:
-    // Where each transcript line goes as it is written, instead of being kept.
-    using TranscriptSink = std::function<void(const Text& line)>;
+    // Where each transcript line goes as it is written, instead of being kept: its "LB1 " or "LB2 " and
+    // the log's line, given apart so that nothing is copied to join them.
+    using TranscriptSink = std::function<void(TextView prefix, TextView line)>;
     // For a session whose transcript nobody reads: no transcript line is built.
     enum class Transcript { Dropped };
 
@@ -57,7 +58,6 @@ private:
     Calculator calculator_;
     TranscriptSink sink_;
     std::vector<Text> transcript_;
-    Text line_;
 };
 
 }  // namespace corvala::cli

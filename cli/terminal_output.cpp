@@ -5,10 +5,16 @@
 
 namespace corvala::cli {
 
-void PrintLine(TextView text) {
-    const std::string utf8 = ToUtf8(text);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fputc('\n', stdout);
+void PrintLine(TextView text) { PrintLine(text, TextView()); }
+
+void PrintLine(TextView start, TextView rest) {
+    // One buffer for every line, and one write of it: a batch run prints a few lines per formula.
+    static std::string bytes;
+    bytes.clear();
+    AppendAsUtf8(start, bytes);
+    AppendAsUtf8(rest, bytes);
+    bytes.push_back('\n');
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
 void FlushOutput() { std::fflush(stdout); }

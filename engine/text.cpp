@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace corvala {
@@ -19,22 +20,28 @@ void AppendCodePoint(Text& out, char32_t cp) {
     out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// The UTF-8 bytes of a code point at out, which has room for four; returns how many were written.
+size_t EncodeUtf8(char32_t cp, char* out) {
     if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        out[0] = static_cast<char>(cp);
+        return 1;
     }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
 }
 
 }  // namespace
@@ -86,18 +93,63 @@ Text FromUtf8(std::string_view utf8) {
 
 std::string ToUtf8(TextView text) {
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = kReplacement;
-        }
-        AppendUtf8(out, cp);
-    }
+    AppendAsUtf8(text, out);
     return out;
+}
+
+void AppendAsUtf8(TextView text, std::string& out) {
+    // Room for the longest encoding, three bytes per unit (a pair needs four for its two units), so that
+    // the loops below write without a size check per byte.
+    size_t used = out.size();
+    out.resize(used + 3 * text.size());
+    char* const bytes = out.data();
+    const char16_t* const units = text.data();
+    const size_t size = text.size();
+    // Transcripts are nearly all ASCII: whole blocks of it are tested and copied in loops without an early
+    // exit, which the compiler vectorises.
+    constexpr size_t kBlock = 16;
+    size_t i = 0;
+    while (i < size) {
+        const size_t blockEnd = i + std::min(kBlock, size - i);
+        if (blockEnd - i == kBlock) {
+            // The block read as whole words: ASCII when no unit has a bit above the lowest seven.
+            std::uint64_t words[kBlock * sizeof(char16_t) / sizeof(std::uint64_t)];
+            std::memcpy(words, units + i, sizeof words);
+            std::uint64_t seen = 0;
+            for (std::uint64_t word : words) {
+                seen |= word;
+            }
+            if ((seen & 0xFF80'FF80'FF80'FF80) == 0) {
+                // Local copies: the compiler does not vectorise stores through a char pointer, which might
+                // alias the text.
+                char16_t block[kBlock];
+                std::memcpy(block, units + i, sizeof block);
+                char narrow[kBlock];
+                for (size_t k = 0; k < kBlock; ++k) {
+                    narrow[k] = static_cast<char>(block[k]);
+                }
+                std::memcpy(bytes + used, narrow, kBlock);
+                used += kBlock;
+                i = blockEnd;
+                continue;
+            }
+        }
+        // A pair may end one unit after the block.
+        while (i < blockEnd) {
+            char32_t cp = units[i++];
+            if (cp < 0x80) {
+                bytes[used++] = static_cast<char>(cp);
+                continue;
+            }
+            if (cp >= 0xD800 && cp <= 0xDBFF && i < size && units[i] >= 0xDC00 && units[i] <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i++] - 0xDC00u);
+            } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+                cp = kReplacement;
+            }
+            used += EncodeUtf8(cp, bytes + used);
+        }
+    }
+    out.resize(used);
 }
 
 Text FromAscii(std::string_view ascii) { return Text(ascii.begin(), ascii.end()); }

@@ -12,6 +12,8 @@ using TextView = std::u16string_view;
 // Bytes that are not valid UTF-8 become U+FFFD, so any input can be shown and rejected safely.
 Text FromUtf8(std::string_view utf8);
 std::string ToUtf8(TextView text);
+// ToUtf8 written onto the end of out.
+void AppendAsUtf8(TextView text, std::string& out);
 Text FromAscii(std::string_view ascii);
 
 // White space as isspace() sees it in the "C" locale: blank, tab, line feed, vertical tab, form feed, return.

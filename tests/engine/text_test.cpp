@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +17,37 @@ Text ReplacedWithLibrarySearch(Text text, TextView from, TextView to) {
         text.replace(pos, from.size(), to);
     }
     return text;
+}
+
+// UTF-8 written one code point at a time, the plain way: a pair is one code point, a surrogate without
+// its partner becomes U+FFFD.
+std::string Utf8OneCodePointAtATime(TextView text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        const bool high = cp >= 0xD800 && cp <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00u);
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
 }
 
 TEST(Text, replace_all_equals_the_library_search_on_runs_of_blanks_and_overlaps) {
@@ -53,6 +85,68 @@ TEST(Text, replace_all_equals_the_library_search_in_long_texts_with_few_occurren
             ReplaceAll(replaced, from, to);
             ASSERT_EQ(replaced, ReplacedWithLibrarySearch(text, from, to)) << n << " / " << ToUtf8(from);
         }
+    }
+}
+
+TEST(Text, utf8_of_chosen_texts_around_the_ascii_blocks) {
+    const Text sixteen(16, u'-');
+    const std::vector<std::pair<Text, std::string>> cases = {
+        {u"", ""},
+        {u"LB2 001:  1 + 1 = 2", "LB2 001:  1 + 1 = 2"},
+        {u"Schaltfl\u00e4che \u00fcber", std::string("Schaltfl\xc3\xa4") + "che \xc3\xbc" + "ber"},
+        {u"\u007f\u0080\u07ff\u0800\uffff", "\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf"},
+        {u"\U0001F600", "\xf0\x9f\x98\x80"},
+        {u"\U0010FFFF", "\xf4\x8f\xbf\xbf"},
+        // Lone surrogates, a pair in the wrong order, a high surrogate at the very end.
+        {Text(u"a") + char16_t(0xDC00) + u"b", std::string("a\xef\xbf\xbd") + "b"},
+        {Text(1, char16_t(0xDE00)) + char16_t(0xD83D), "\xef\xbf\xbd\xef\xbf\xbd"},
+        {Text(u"1 +") + char16_t(0xD800), "1 +\xef\xbf\xbd"},
+        // A block of ASCII exactly, one more, a non-ASCII unit last in a block, a pair across two blocks.
+        {sixteen, std::string(16, '-')},
+        {sixteen + u"x", std::string(16, '-') + "x"},
+        {Text(15, u'-') + u"\u00e4" + sixteen, std::string(15, '-') + "\xc3\xa4" + std::string(16, '-')},
+        {Text(15, u'-') + u"\U0001F600" + sixteen, std::string(15, '-') + "\xf0\x9f\x98\x80" + std::string(16, '-')},
+        {Text(15, u'-') + char16_t(0xD800) + sixteen, std::string(15, '-') + "\xef\xbf\xbd" + std::string(16, '-')},
+    };
+    for (const auto& [text, utf8] : cases) {
+        EXPECT_EQ(ToUtf8(text), utf8) << Utf8OneCodePointAtATime(text);
+        std::string appended = "LB1 ";
+        AppendAsUtf8(text, appended);
+        EXPECT_EQ(appended, "LB1 " + utf8) << Utf8OneCodePointAtATime(text);
+    }
+}
+
+TEST(Text, utf8_equals_one_code_point_at_a_time_on_random_texts) {
+    // Long ASCII runs as in the logs, with now and then an umlaut, a character of three bytes, a pair, or
+    // a surrogate on its own.
+    const std::vector<Text> pieces = {u"-",
+                                      u" ",
+                                      u"1 + 23 = 24",
+                                      u"\u00e4",
+                                      u"\u00df",
+                                      u"\u20ac",
+                                      u"\uFFFD",
+                                      u"\U0001F600",
+                                      u"\U00010000",
+                                      Text(1, char16_t(0xD800)),
+                                      Text(1, char16_t(0xDBFF)),
+                                      Text(1, char16_t(0xDC00)),
+                                      Text(1, char16_t(0xDFFF))};
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> asciiRun(0, 70);
+    std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> runs(0, 6);
+    for (int n = 0; n < 5000; ++n) {
+        Text text;
+        for (int k = runs(random); k > 0; --k) {
+            text.append(static_cast<size_t>(asciiRun(random)), static_cast<char16_t>(u'!' + k));
+            text += pieces[piece(random)];
+        }
+        const std::string expected = Utf8OneCodePointAtATime(text);
+        ASSERT_EQ(ToUtf8(text), expected) << n;
+        std::string appended = expected;
+        AppendAsUtf8(text, appended);
+        ASSERT_EQ(appended, expected + expected) << n;
     }
 }
 
