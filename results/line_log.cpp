@@ -14,8 +14,14 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
         return;
     }
     ++lineNumber_;
+    // A long session keeps every line: room for exactly the number, the colon, the blanks and the
+    // text, which the display forms do not lengthen.
+    std::size_t digits = 3;
+    for (int rest = lineNumber_ / 1000; rest > 0; rest /= 10) {
+        ++digits;
+    }
     Text line;
-    line.reserve(8 + text.size());
+    line.reserve(digits + 3 + text.size());
     AppendPadded(lineNumber_, 3, line);
     line += u":  ";
     if (write != nullptr) {

@@ -27,6 +27,22 @@ TEST(LineLog, numbers_grow_past_999_without_truncation) {
     EXPECT_EQ(log.LastLine(), u"1001:  x");
 }
 
+// A long session keeps every line, so none may hold room for more than it needs, whatever the width
+// of its number: a separator line with a six-digit number once kept twice its length.
+TEST(LineLog, lines_keep_no_spare_room_at_any_width_of_their_number) {
+    LineLog log;
+    const Text separator(500, u'-');
+    for (int n = 1; n <= 100001; ++n) {
+        if (n == 1 || n == 1000 || n == 10000 || n == 100000 || n == 100001) {
+            log.AppendNumbered(separator, [](TextView text, Text& line) { line += text; });
+            const Text& line = log.line(log.size() - 1);
+            EXPECT_EQ(line.capacity(), line.size()) << n;
+        } else {
+            log.AppendNumbered(u"x");
+        }
+    }
+}
+
 TEST(LineLog, muted_log_drops_lines_without_advancing_the_number) {
     LineLog log;
     log.AppendNumbered(u"kept");
