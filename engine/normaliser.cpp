@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -110,24 +108,6 @@ Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore
     return out;
 }
 
-// The first c at or after from, as TextView::find gives it, four characters at a time: a word whose
-// 16-bit lanes hold them holds c when the word with c taken out of every lane has a lane of zero. The
-// sign marking looks for minuses, pluses and markers through the whole formula.
-std::size_t Find(TextView text, char16_t c, std::size_t from = 0) {
-    constexpr std::size_t kWordChars = sizeof(std::uint64_t) / sizeof(char16_t);
-    constexpr std::uint64_t kLanes = 0x0001'0001'0001'0001;
-    std::size_t i = from;
-    for (; i + kWordChars <= text.size(); i += kWordChars) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        const std::uint64_t without = word ^ (kLanes * c);
-        if (((without - kLanes) & ~without & (kLanes * 0x8000)) != 0) {
-            break;
-        }
-    }
-    return text.find(c, i);
-}
-
 // The character before the blank in front of a sign: an opening bracket, an arithmetic operator, or a
 // sign marker, as a doubled sign ("5 + - - 3") negates twice.
 bool IsSignContext(char16_t c) {
@@ -167,7 +147,7 @@ void DropUnaryPluses(Text& text) {
         kept += end - next;
         next = end;
     };
-    for (std::size_t plus = Find(text, u'+'); plus != Text::npos; plus = Find(text, u'+', next)) {
+    for (std::size_t plus = FindFirstOf<u'+'>(text); plus != Text::npos; plus = FindFirstOf<u'+'>(text, next)) {
         keepUpTo(plus);
         ++next;
         if (kept > 0 && text[kept - 1] != u'E') {
@@ -189,7 +169,7 @@ void DropUnaryPluses(Text& text) {
 // bracket before it and the marker after it. Nothing before the blank in front of the first marker
 // changes.
 void GlueSignMarkers(Text& text) {
-    const std::size_t first = Find(text, u'~');
+    const std::size_t first = FindFirstOf<u'~'>(text);
     if (first == Text::npos) {
         return;
     }
@@ -209,13 +189,13 @@ void GlueSignMarkers(Text& text) {
 }
 
 void MarkSignsIn(Text& text) {
-    std::size_t minus = Find(text, u'-');
+    std::size_t minus = FindFirstOf<u'-'>(text);
     while (minus != Text::npos) {
         // The exponent test comes first: a search back for the blank before every exponent sign
         // would make a long run of them ("1E-E-E-...") quadratic.
         if (minus > 0 && text[minus - 1] == u'E') {
             text[minus] = u'~';
-            minus = Find(text, u'-', minus + 1);
+            minus = FindFirstOf<u'-'>(text, minus + 1);
             continue;
         }
         const std::size_t space = minus == 0 ? Text::npos : text.rfind(u' ', minus - 1);
@@ -227,7 +207,7 @@ void MarkSignsIn(Text& text) {
         } else if (FollowsOperandContext(text, space)) {
             text[minus] = u'~';
         }
-        minus = Find(text, u'-', minus + 1);
+        minus = FindFirstOf<u'-'>(text, minus + 1);
     }
     DropUnaryPluses(text);
     GlueSignMarkers(text);

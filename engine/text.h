@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,35 @@ bool IsWhite(char16_t c);
 TextView TrimLeft(TextView text);
 TextView TrimRight(TextView text);
 TextView Trim(TextView text);
+
+// The first position at or after from whose character is one of Chars, npos when there is none. Eight
+// characters are compared at once: the normaliser and the LB2 lines search whole formulas this way.
+template <char16_t... Chars>
+std::size_t FindFirstOf(TextView text, std::size_t from = 0) {
+    static_assert(std::endian::native == std::endian::little, "the lane order below is little-endian");
+    using Lane = std::uint16_t;
+    using Lanes = Lane __attribute__((vector_size(16)));
+    constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(Lane);
+    for (; from + kLanes <= text.size(); from += kLanes) {
+        Lanes units;
+        std::memcpy(&units, text.data() + from, sizeof units);
+        const Lanes hit = ((units == Lane(Chars)) | ...);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hit, sizeof halves);
+        if (halves[0] != 0) {
+            return from + static_cast<std::size_t>(std::countr_zero(halves[0])) / 16;
+        }
+        if (halves[1] != 0) {
+            return from + kLanes / 2 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 16;
+        }
+    }
+    for (; from < text.size(); ++from) {
+        if (((text[from] == Chars) || ...)) {
+            return from;
+        }
+    }
+    return TextView::npos;
+}
 
 bool Contains(TextView text, TextView part);
 bool Contains(TextView text, char16_t c);

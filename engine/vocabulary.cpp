@@ -1,9 +1,6 @@
 #include "engine/vocabulary.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace corvala {
 
@@ -86,44 +83,13 @@ namespace {
 
 // Where a replacement by a display form may start: the sign marker and the first letters of the
 // internal forms.
-constexpr std::array<char16_t, 5> kDisplayFormStarts = {u'~', u'a', u'i', u'E', u'x'};
-static_assert(std::all_of(AliasInternalNames.begin(), AliasInternalNames.end(), [](TextView name) {
-    return std::find(kDisplayFormStarts.begin(), kDisplayFormStarts.end(), name[0]) != kDisplayFormStarts.end();
-}));
+constexpr TextView kDisplayFormStarts = u"~aiEx";
+static_assert(std::all_of(AliasInternalNames.begin(), AliasInternalNames.end(),
+                          [](TextView name) { return kDisplayFormStarts.find(name[0]) != TextView::npos; }));
 
-constexpr std::array<bool, 128> kIsDisplayFormStart = [] {
-    std::array<bool, 128> letters{};
-    for (char16_t c : kDisplayFormStarts) {
-        letters[c] = true;
-    }
-    return letters;
-}();
-
-// The first position at or after from that holds one of kDisplayFormStarts, size when there is none.
-// Eight characters are compared at once; as a plain loop the compiler would turn the five comparisons
-// into a bit test that does not vectorise.
-std::size_t NextDisplayFormStart(const char16_t* data, std::size_t from, std::size_t size) {
-    static_assert(std::endian::native == std::endian::little, "the lane order below is little-endian");
-    using Lane = std::uint16_t;
-    using Lanes = Lane __attribute__((vector_size(16)));
-    for (; from + 8 <= size; from += 8) {
-        Lanes c;
-        std::memcpy(&c, data + from, sizeof c);
-        const Lanes hit =
-            (c == Lane(u'~')) | (c == Lane(u'a')) | (c == Lane(u'i')) | (c == Lane(u'E')) | (c == Lane(u'x'));
-        std::uint64_t halves[2];
-        std::memcpy(halves, &hit, sizeof halves);
-        if (halves[0] != 0) {
-            return from + static_cast<std::size_t>(std::countr_zero(halves[0])) / 16;
-        }
-        if (halves[1] != 0) {
-            return from + 4 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 16;
-        }
-    }
-    while (from < size && !(data[from] < kIsDisplayFormStart.size() && kIsDisplayFormStart[data[from]])) {
-        ++from;
-    }
-    return from;
+std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
+    return FindFirstOf<kDisplayFormStarts[0], kDisplayFormStarts[1], kDisplayFormStarts[2], kDisplayFormStarts[3],
+                       kDisplayFormStarts[4]>(text, from);
 }
 
 }  // namespace
@@ -143,7 +109,7 @@ void AppendDisplayForms(TextView text, Text& out) {
     const char16_t* const data = text.data();
     const std::size_t size = text.size();
     std::size_t copied = 0;
-    for (std::size_t i = NextDisplayFormStart(data, 0, size); i < size; i = NextDisplayFormStart(data, i, size)) {
+    for (std::size_t i = NextDisplayFormStart(text, 0); i < size; i = NextDisplayFormStart(text, i)) {
         const char16_t c = data[i];
         TextView display = u"-";
         std::size_t length = 1;

@@ -7,7 +7,7 @@ namespace corvala {
 Text FieldAccess::Read(NameForms forms) const {
     Text text = field_.text();
     if (forms == NameForms::Internal) {
-        // Into the copy just taken, whose room fits: both forms of a name have the same length.
+        // Returned from the variable rather than a conditional, which would copy the field's text once more.
         text = toInternal_.Convert(text);
     }
     return text;

@@ -88,6 +88,28 @@ TEST(Text, replace_all_equals_the_library_search_in_long_texts_with_few_occurren
     }
 }
 
+// Eight characters are compared at once: texts of up to 40 characters put the sought ones at every
+// place within those eight and in the rest after the last whole eight.
+TEST(Text, find_first_of_equals_the_library_search_from_every_position) {
+    std::mt19937 random(9);
+    const std::u16string alphabet = u"~aiEx-+0 1(";
+    for (int n = 0; n < 2000; ++n) {
+        Text text;
+        for (int k = n % 40; k > 0; --k) {
+            text += alphabet[random() % alphabet.size()];
+        }
+        const TextView view = text;
+        for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+            ASSERT_EQ((FindFirstOf<u'~', u'a', u'i', u'E', u'x'>(text, from)), view.find_first_of(u"~aiEx", from))
+                << ToUtf8(text) << " " << from;
+            ASSERT_EQ(FindFirstOf<u'-'>(text, from), view.find_first_of(u"-", from)) << ToUtf8(text) << " " << from;
+            ASSERT_EQ((FindFirstOf<u'+', u'('>(text, from)), view.find_first_of(u"+(", from))
+                << ToUtf8(text) << " " << from;
+            ASSERT_EQ(FindFirstOf<u'z'>(text, from), view.find_first_of(u"z", from)) << ToUtf8(text) << " " << from;
+        }
+    }
+}
+
 TEST(Text, utf8_of_chosen_texts_around_the_ascii_blocks) {
     const Text sixteen(16, u'-');
     const std::vector<std::pair<Text, std::string>> cases = {
