@@ -23,8 +23,10 @@ public:
     double RegisterValue(TextView) const override { return NoValue; }
     int ReportCondition(Condition, const Text&) override { return 1; }
     void AppendToLB2(TextView line) override { benchmark::DoNotOptimize(line.data()); }
-    Text RenderResult(double value) const override { return corvala::RenderResult(value, DisplaySettings{}); }
-    Text RenderOperand(TextView operand) const override { return Text(operand); }
+    void AppendResult(double value, Text& out) const override {
+        corvala::AppendResult(value, DisplaySettings{}, out);
+    }
+    void AppendOperand(TextView operand, Text& out) const override { out += operand; }
     Text GeneralMessage(EngineMessage) const override { return Text(); }
     CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }
 };

@@ -23,10 +23,16 @@ public:
     virtual int ReportCondition(Condition condition, const Text& argument) = 0;
     // One line to LB2 (numbered and turned into display forms by the log).
     virtual void AppendToLB2(TextView line) = 0;
-    // The result form in the current number base and precision.
-    virtual Text RenderResult(double value) const = 0;
-    // An operand as shown in an LB2 step line (register tokens get their value appended).
-    virtual Text RenderOperand(TextView operandText) const = 0;
+    // The result form in the current number base and precision, written onto the end of out.
+    virtual void AppendResult(double value, Text& out) const = 0;
+    Text RenderResult(double value) const {
+        Text text;
+        AppendResult(value, text);
+        return text;
+    }
+    // An operand as shown in an LB2 step line (register tokens get their value appended), written
+    // onto the end of out.
+    virtual void AppendOperand(TextView operandText, Text& out) const = 0;
     // The text in the current language.
     virtual Text GeneralMessage(EngineMessage message) const = 0;
     virtual CivilDate Today() const = 0;

@@ -253,7 +253,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, s
     line_ += u' ';
     line_ += name;
     line_ += u" = ";
-    line_ += host_.RenderResult(value);
+    host_.AppendResult(value, line_);
     host_.AppendToLB2(line_);
 
     const std::size_t length = operand.text.size() + 1;
@@ -282,7 +282,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     line_ += u' ';
     AppendShown(right, line_);
     line_ += u" = ";
-    line_ += host_.RenderResult(value);
+    host_.AppendResult(value, line_);
     host_.AppendToLB2(line_);
 
     const std::size_t leftLength = left.text.size() + 1;
@@ -375,11 +375,12 @@ std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
     return signs % 2 == 0 ? entry->value : -entry->value;
 }
 
+// A result form never holds a register token, so a resolved placeholder is shown as its result form.
 void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
     if (operand.kind == OperandKind::ValueRef && operand.known) {
-        line += host_.RenderOperand(host_.RenderResult(operand.value));
+        host_.AppendResult(operand.value, line);
     } else {
-        line += host_.RenderOperand(operand.text);
+        host_.AppendOperand(operand.text, line);
     }
 }
 

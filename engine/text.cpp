@@ -274,8 +274,10 @@ Text PadNumber(long long n, int width) {
 }
 
 void AppendPadded(long long n, int width, Text& out) {
-    char16_t digits[20];
-    char16_t* const end = digits + sizeof digits / sizeof digits[0];
+    // Digits, padding and sign are written from the end of one buffer and appended at once: line
+    // numbers, placeholders and whole results pass here several times per step.
+    char16_t buffer[32];
+    char16_t* const end = buffer + sizeof buffer / sizeof buffer[0];
     char16_t* first = end;
     unsigned long long magnitude =
         n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
@@ -284,11 +286,16 @@ void AppendPadded(long long n, int width, Text& out) {
         magnitude /= 10;
     } while (magnitude != 0);
     const long fill = width - (end - first) - (n < 0 ? 1 : 0);
-    if (n < 0) {
-        out += u'-';
-    }
-    if (fill > 0) {
+    if (fill > first - buffer - 1) {
+        out += n < 0 ? u"-" : u"";
         out.append(static_cast<std::size_t>(fill), u'0');
+    } else {
+        for (long i = 0; i < fill; ++i) {
+            *--first = u'0';
+        }
+        if (n < 0) {
+            *--first = u'-';
+        }
     }
     out.append(first, static_cast<std::size_t>(end - first));
 }

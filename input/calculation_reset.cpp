@@ -7,9 +7,9 @@ void CalculationReset::Run() {
     conditions_.Reset();
     // A reset leaves no result behind: nothing may show, recall or store a value never computed.
     state_ = InteractiveState{};
-    const Text last = log_.lb2.LastLine();
+    const TextView last = log_.lb2.LastLine();
     if (!last.empty() && !Contains(last, kSeparatorLine)) {
-        log_.AppendToLB2(kSeparatorLine);
+        log_.AppendSeparatorToLB2();
     }
     appearance_.SetLedColour(kLedGreen);
     field_.field().Focus();

@@ -84,7 +84,11 @@ void Calculator::Restart() {
                                                           {kTopLayer, parts_->topLayer}}};
     // A new window's field starts empty without telling anyone.
     platform_.inputField.SetListener(nullptr);
+    LineLog::Room lb1Room = parts_->log.lb1.ReleaseRoom();
+    LineLog::Room lb2Room = parts_->log.lb2.ReleaseRoom();
     parts_.emplace(platform_, options_, folders_, appearance_);
+    parts_->log.lb1.Reuse(std::move(lb1Room));
+    parts_->log.lb2.Reuse(std::move(lb2Room));
     platform_.inputField.SetText(Text());
     platform_.inputField.SetListener(this);
     parts_->random = startedRandom_;
@@ -234,8 +238,8 @@ Text Calculator::ResultText() const {
     if (lines.empty()) {
         return Text();
     }
-    const Text& line = lines.line(0);
-    return line.empty() ? line : line.substr(1);
+    const TextView line = lines.line(0);
+    return Text(line.empty() ? line : line.substr(1));
 }
 
 bool Calculator::checked(int checkBoxId) const {

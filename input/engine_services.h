@@ -28,9 +28,9 @@ public:
         return conditions_.Report(condition, argument);
     }
     void AppendToLB2(TextView line) override { log_.AppendToLB2(line); }
-    Text RenderResult(double value) const override { return corvala::RenderResult(value, display_); }
-    Text RenderOperand(TextView operandText) const override {
-        return corvala::RenderOperand(operandText, registers_, display_);
+    void AppendResult(double value, Text& out) const override { corvala::AppendResult(value, display_, out); }
+    void AppendOperand(TextView operandText, Text& out) const override {
+        corvala::AppendOperand(operandText, registers_, display_, out);
     }
     Text GeneralMessage(EngineMessage message) const override {
         switch (message) {

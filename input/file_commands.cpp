@@ -13,7 +13,7 @@ namespace {
 
 Text AllLines(const LineLog& log) {
     Text content;
-    for (const Text& line : log.lines()) {
+    for (const TextView line : log.lines()) {
         content += line;
         content += u'\n';
     }

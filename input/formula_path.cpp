@@ -11,9 +11,9 @@ int FormulaPath::ProcessFormula() {
     InteractiveState& s = state_;
     ++s.formulaModeCounter;
     const Text text = field_.Read(FieldAccess::NameForms::Internal);
-    const Text last = log_.lb2.LastLine();
+    const TextView last = log_.lb2.LastLine();
     if (!last.empty() && !Contains(last, kSeparatorLine)) {
-        log_.AppendToLB2(kSeparatorLine);
+        log_.AppendSeparatorToLB2();
     }
     const Text normalised = Normalised(text);
     WriteNormalised(normalised);
@@ -25,7 +25,7 @@ int FormulaPath::ProcessFormula() {
     s.lastResult = outcome.value;
     const Text shown = host_.RenderResult(outcome.value);
     resultField_.Show(shown);
-    log_.AppendToLB2(kSeparatorLine);
+    log_.AppendSeparatorToLB2();
     record_.RecordCalculation(outcome.value);
     record_.AppendExecutedCalculation(shown);
     s.incrementalState = IncrementalState::ContinueFromResult;

@@ -1,9 +1,32 @@
 #include "results/line_log.h"
 
+#include <algorithm>
+
 namespace corvala {
 
-void LineLog::AddLine(Text line) {
-    lines_.push_back(std::move(line));
+namespace {
+
+constexpr size_t kFirstBlockCharacters = 256;
+// 32 KiB: about a hundred LB2 lines; a longer line gets a block of its own size.
+constexpr size_t kLargestBlockCharacters = 16384;
+
+}  // namespace
+
+Text& LineLog::BlockWithRoomFor(size_t length) {
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < length) {
+        const size_t grown = blocks_.empty() ? kFirstBlockCharacters
+                                             : std::min(2 * blocks_.back().capacity(), kLargestBlockCharacters);
+        Text& block = blocks_.emplace_back();
+        block.reserve(std::max(length, grown));
+    }
+    return blocks_.back();
+}
+
+void LineLog::AddLine(TextView line) {
+    Text& block = BlockWithRoomFor(line.size());
+    const size_t start = block.size();
+    block.append(line);
+    lines_.emplace_back(block.data() + start, line.size());
     if (observer_ != nullptr) {
         observer_->LinesAppended(lines_.size() - 1, 1);
     }
@@ -14,32 +37,60 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
         return;
     }
     ++lineNumber_;
-    // A long session keeps every line: room for exactly the number, the colon, the blanks and the
-    // text, which the display forms do not lengthen.
-    std::size_t digits = 3;
-    for (int rest = lineNumber_ / 1000; rest > 0; rest /= 10) {
-        ++digits;
-    }
-    Text line;
-    line.reserve(digits + 3 + text.size());
-    AppendPadded(lineNumber_, 3, line);
-    line += u":  ";
+    pending_.clear();
+    AppendPadded(lineNumber_, 3, pending_);
+    pending_ += u":  ";
     if (write != nullptr) {
-        write(text, line);
+        write(text, pending_);
     } else {
-        line += text;
+        pending_ += text;
     }
-    AddLine(std::move(line));
+    AddLine(pending_);
 }
 
 void LineLog::Clear() {
     lines_.clear();
+    if (!blocks_.empty()) {
+        blocks_.resize(1);
+        blocks_.front().clear();
+    }
     lineNumber_ = 0;
     if (observer_ != nullptr) {
         observer_->LinesCleared();
     }
 }
 
-Text LineLog::LastLine() const { return lines_.empty() ? Text() : lines_.back(); }
+LineLog::Room LineLog::ReleaseRoom() {
+    Room room;
+    if (!blocks_.empty()) {
+        room.block = std::move(blocks_.back());
+        room.block.clear();
+    }
+    blocks_.clear();
+    room.lines = std::move(lines_);
+    room.lines.clear();
+    lines_.clear();
+    room.pending = std::move(pending_);
+    return room;
+}
+
+void LineLog::Reuse(Room room) {
+    if (!lines_.empty() || !blocks_.empty()) {
+        return;
+    }
+    if (room.block.capacity() >= kFirstBlockCharacters) {
+        blocks_.push_back(std::move(room.block));
+    }
+    lines_ = std::move(room.lines);
+    pending_ = std::move(room.pending);
+}
+
+size_t LineLog::reservedCharacters() const {
+    size_t characters = 0;
+    for (const Text& block : blocks_) {
+        characters += block.capacity();
+    }
+    return characters;
+}
 
 }  // namespace corvala

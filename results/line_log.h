@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/text.h"
@@ -9,6 +8,9 @@ namespace corvala {
 
 // The lines of one list box (LB1, LB2 or the result field). The log owns the lines; a view on the
 // platform side is told what changed and reads them from here, so no line is ever stored twice.
+//
+// The lines stand back to back in large blocks that never move, so a long session costs the text of
+// its lines and one view each, not an allocation per line; a view of a line stays valid until Clear.
 class LineLog {
 public:
     class Observer {
@@ -23,28 +25,53 @@ public:
     void SetObserver(Observer* observer) { observer_ = observer; }
 
     // Adds the text as one line, unnumbered (the result field).
-    void AddLine(Text line);
+    void AddLine(TextView line);
     // Writes text onto the end of a line.
     using Writer = void (*)(TextView text, Text& line);
 
     // Numbers the text "007:  text" and adds it, unless the log is muted; write, when given, puts
     // the text into the line in place of a plain copy.
     void AppendNumbered(TextView text, Writer write = nullptr);
+    // Drops every line; the first block stays for the lines to come.
     void Clear();
+
+    // The storage of a log that is about to be replaced, without its lines: a calculator that starts
+    // again hands it to its new log, which then needs no allocation for lines that fit.
+    struct Room {
+        Text block;
+        std::vector<TextView> lines;
+        Text pending;
+    };
+    // Leaves the log empty without telling its observer; the log is about to be dropped.
+    Room ReleaseRoom();
+    // Takes the room for the lines to come, when the log holds none yet.
+    void Reuse(Room room);
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     int lineNumber() const { return lineNumber_; }
 
-    const std::vector<Text>& lines() const { return lines_; }
+    const std::vector<TextView>& lines() const { return lines_; }
     size_t size() const { return lines_.size(); }
     bool empty() const { return lines_.empty(); }
-    const Text& line(size_t index) const { return lines_[index]; }
-    // Empty text when the log holds no line.
-    Text LastLine() const;
+    TextView line(size_t index) const { return lines_[index]; }
+    // Empty when the log holds no line.
+    TextView LastLine() const { return lines_.empty() ? TextView() : lines_.back(); }
+
+    // Characters the blocks have room for, used or not.
+    size_t reservedCharacters() const;
 
 private:
-    std::vector<Text> lines_;
+    // Room for length more characters at the end of the last block, in a new block when it is full:
+    // twice as large as the last one, up to a limit, so a log of one line stays small.
+    Text& BlockWithRoomFor(size_t length);
+
+    // Every block keeps the room it was given first: a line is only ever written into room reserved
+    // before, so no block's text moves once a view points into it.
+    std::vector<Text> blocks_;
+    std::vector<TextView> lines_;
+    // The numbered line being written, before it goes into its block.
+    Text pending_;
     bool enabled_ = true;
     int lineNumber_ = 0;
     Observer* observer_ = nullptr;

@@ -59,24 +59,23 @@ Text ValueNote(double value, TextView formula) {
     return note;
 }
 
-Text RenderOperand(TextView operand, const Registers& registers, const DisplaySettings& settings) {
+void AppendOperand(TextView operand, const Registers& registers, const DisplaySettings& settings, Text& out) {
+    out += operand;
     const size_t underscore = operand.find(u'_');
     if (underscore == TextView::npos) {
-        return Text(operand);
+        return;
     }
     TextView name = operand.substr(underscore + 1);
     while (!name.empty() && name.back() == u'.') {
         name.remove_suffix(1);
     }
     if (name.size() != 4) {
-        return Text(operand);
+        return;
     }
     const double value = registers.IsRegisterName(name) ? registers.Value(name) : 0.0;
-    Text shown(operand);
-    shown += u" (";
-    shown += RenderResult(value, settings);
-    shown += u")";
-    return shown;
+    out += u" (";
+    AppendResult(value, settings, out);
+    out += u")";
 }
 
 }  // namespace corvala

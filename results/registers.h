@@ -39,7 +39,8 @@ private:
 // The tooltip note of a register button: the value with six places and the formula it came from.
 Text ValueNote(double value, TextView formula);
 
-// An operand as an LB2 step line shows it: a register token gets the register's value appended.
-Text RenderOperand(TextView operand, const Registers& registers, const DisplaySettings& settings);
+// An operand as an LB2 step line shows it, written onto the end of out: a register token gets the
+// register's value appended.
+void AppendOperand(TextView operand, const Registers& registers, const DisplaySettings& settings, Text& out);
 
 }  // namespace corvala

@@ -32,14 +32,16 @@ int SignificantNibbles(std::uint64_t bits) {
 
 int Nibble(std::uint64_t bits, int index) { return static_cast<int>((bits >> (4 * index)) & 0xF); }
 
-Text RenderDecimal(double value, int precision) {
+void AppendDecimal(double value, int precision, Text& out) {
     if (!std::isfinite(value)) {
-        return RenderFixed(value, precision);
+        out += RenderFixed(value, precision);
+        return;
     }
     const double rounded = std::round(value);
     // The integer form needs a signed 64-bit value; beyond that range only the fixed form is defined.
     if (rounded >= kTwoPow63 || rounded < -kTwoPow63) {
-        return RenderFixed(value, precision);
+        out += RenderFixed(value, precision);
+        return;
     }
     // A whole number within a thousandth of the last place shown; one quotient per precision, made once.
     static const std::array<double, kMaxPrecision + 1> tolerances = [] {
@@ -50,20 +52,31 @@ Text RenderDecimal(double value, int precision) {
         return table;
     }();
     if (std::fabs(value - rounded) < tolerances[static_cast<size_t>(precision)]) {
-        return FormatInteger(static_cast<long long>(rounded));
+        AppendPadded(static_cast<long long>(rounded), 0, out);
+    } else {
+        out += RenderFixed(value, precision);
     }
-    return RenderFixed(value, precision);
 }
 
 }  // namespace
 
 Text RenderResult(double value, const DisplaySettings& settings) {
+    Text text;
+    AppendResult(value, settings, text);
+    return text;
+}
+
+void AppendResult(double value, const DisplaySettings& settings, Text& out) {
     switch (settings.numberBase) {
-        case NumberBase::Hexadecimal: return value >= kTwoPow64 ? Text(kHexLimitText) : RenderHex(BitPattern(value));
-        case NumberBase::Binary: return value >= kTwoPow64 ? Text(kBinaryLimitText) : RenderBinary(BitPattern(value));
+        case NumberBase::Hexadecimal:
+            out += value >= kTwoPow64 ? Text(kHexLimitText) : RenderHex(BitPattern(value));
+            return;
+        case NumberBase::Binary:
+            out += value >= kTwoPow64 ? Text(kBinaryLimitText) : RenderBinary(BitPattern(value));
+            return;
         case NumberBase::Decimal: break;
     }
-    return RenderDecimal(value, ClampPlaces(settings.precision));
+    AppendDecimal(value, ClampPlaces(settings.precision), out);
 }
 
 Text RenderLabel(double value, const DisplaySettings& settings) {

@@ -27,6 +27,8 @@ struct DisplaySettings {
 // the value, or a fixed English limit text at 2^64 and above (+inf included).
 // A precision outside 1..20 is taken as the nearer bound.
 Text RenderResult(double value, const DisplaySettings& settings);
+// RenderResult written onto the end of out.
+void AppendResult(double value, const DisplaySettings& settings, Text& out);
 
 // The short form for register labels: the result form cut to 5 characters plus "..." when longer.
 Text RenderLabel(double value, const DisplaySettings& settings);

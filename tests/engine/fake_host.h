@@ -28,14 +28,13 @@ public:
         return ConditionNumber(condition) >= ConditionNumber(Condition::BracketCountsDiffer) ? 2 : 1;
     }
     void AppendToLB2(TextView line) override { lb2.emplace_back(line); }
-    Text RenderResult(double value) const override {
+    void AppendResult(double value, Text& out) const override {
         const double rounded = std::round(value);
-        if (std::fabs(rounded) < 9.2e18 && std::fabs(value - rounded) < 1e-6) {
-            return FormatInteger(static_cast<long long>(rounded));
-        }
-        return FormatFixed(value, 3);
+        out += std::fabs(rounded) < 9.2e18 && std::fabs(value - rounded) < 1e-6
+                   ? FormatInteger(static_cast<long long>(rounded))
+                   : FormatFixed(value, 3);
     }
-    Text RenderOperand(TextView operandText) const override { return Text(operandText); }
+    void AppendOperand(TextView operandText, Text& out) const override { out += operandText; }
     Text GeneralMessage(EngineMessage message) const override {
         switch (message) {
             case EngineMessage::FormulaProcessingError:

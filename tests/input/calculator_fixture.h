@@ -18,9 +18,9 @@ using namespace control;
 // The lines without their "007:  " numbers.
 inline std::vector<Text> WithoutNumbers(const LineLog& log) {
     std::vector<Text> texts;
-    for (const Text& line : log.lines()) {
+    for (const TextView line : log.lines()) {
         const size_t colon = line.find(u":  ");
-        texts.push_back(colon == Text::npos ? line : line.substr(colon + 3));
+        texts.emplace_back(colon == TextView::npos ? line : line.substr(colon + 3));
     }
     return texts;
 }

@@ -27,19 +27,40 @@ TEST(LineLog, numbers_grow_past_999_without_truncation) {
     EXPECT_EQ(log.LastLine(), u"1001:  x");
 }
 
-// A long session keeps every line, so none may hold room for more than it needs, whatever the width
-// of its number: a separator line with a six-digit number once kept twice its length.
-TEST(LineLog, lines_keep_no_spare_room_at_any_width_of_their_number) {
+// A long session keeps every line, so the log may hold little more than their text, whatever the width
+// of their numbers: a separator line with a six-digit number once kept twice its length.
+TEST(LineLog, storage_stays_close_to_the_text_of_the_lines_at_any_width_of_their_number) {
     LineLog log;
     const Text separator(500, u'-');
+    size_t characters = 0;
     for (int n = 1; n <= 100001; ++n) {
-        if (n == 1 || n == 1000 || n == 10000 || n == 100000 || n == 100001) {
+        if (n == 1 || n % 1000 == 0 || n == 100001) {
             log.AppendNumbered(separator, [](TextView text, Text& line) { line += text; });
-            const Text& line = log.line(log.size() - 1);
-            EXPECT_EQ(line.capacity(), line.size()) << n;
         } else {
             log.AppendNumbered(u"x");
         }
+        characters += log.LastLine().size();
+    }
+    EXPECT_EQ(log.size(), 100001u);
+    EXPECT_EQ(log.line(99999), u"100000:  " + separator);
+    EXPECT_LE(log.reservedCharacters(), characters + characters / 16 + 16384);
+}
+
+// Views handed out earlier stay valid while later lines fill new blocks, and a line longer than a
+// block is kept whole.
+TEST(LineLog, earlier_lines_survive_new_blocks_and_long_lines) {
+    LineLog log;
+    const Text longLine(40000, u'7');
+    std::vector<TextView> seen;
+    for (int n = 0; n < 3000; ++n) {
+        log.AppendNumbered(n == 1500 ? TextView(longLine) : TextView(u"a line of some length"));
+        seen.push_back(log.LastLine());
+    }
+    for (size_t i = 0; i < seen.size(); ++i) {
+        ASSERT_EQ(seen[i].data(), log.line(i).data()) << i;
+        ASSERT_EQ(log.line(i), PadNumber(static_cast<long long>(i) + 1, 3) + u":  " +
+                                    (i == 1500 ? longLine : Text(u"a line of some length")))
+            << i;
     }
 }
 
@@ -63,6 +84,28 @@ TEST(LineLog, clearing_restarts_the_numbering_at_001) {
     EXPECT_EQ(log.LastLine(), u"");
     log.AppendNumbered(u"c");
     EXPECT_EQ(log.LastLine(), u"001:  c");
+    EXPECT_EQ(log.size(), 1u);
+}
+
+// A restarted calculator's logs take over the room of the old ones: they start empty at 001 all
+// the same, and a log that already holds lines keeps them and its own room.
+TEST(LineLog, room_handed_on_carries_no_line_and_no_number) {
+    LineLog old;
+    for (int i = 0; i < 500; ++i) {
+        old.AppendNumbered(u"a line of some length");
+    }
+    LineLog fresh;
+    fresh.Reuse(old.ReleaseRoom());
+    EXPECT_TRUE(old.empty());
+    EXPECT_TRUE(fresh.empty());
+    EXPECT_GT(fresh.reservedCharacters(), 0u);
+    fresh.AppendNumbered(u"first");
+    EXPECT_EQ(fresh.lines(), std::vector<TextView>{u"001:  first"});
+
+    LineLog busy;
+    busy.AppendNumbered(u"kept");
+    busy.Reuse(fresh.ReleaseRoom());
+    EXPECT_EQ(busy.lines(), std::vector<TextView>{u"001:  kept"});
 }
 
 TEST(LineLog, unnumbered_lines_are_kept_as_given) {
