@@ -27,7 +27,7 @@ public:
         corvala::AppendResult(value, DisplaySettings{}, out);
     }
     void AppendOperand(TextView operand, Text& out) const override { out += operand; }
-    Text GeneralMessage(EngineMessage) const override { return Text(); }
+    TextView GeneralMessage(EngineMessage) const override { return TextView(); }
     CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }
 };
 

@@ -53,26 +53,34 @@ long long LeadingInteger(TextView text) {
 }
 
 Text FormatFixed(double value, int places) {
+    Text text;
+    AppendFixed(value, places, text);
+    return text;
+}
+
+void AppendFixed(double value, int places, Text& out) {
     if (std::isnan(value)) {
-        return u"nan";
+        out += u"nan";
+        return;
     }
     if (std::isinf(value)) {
-        return value < 0 ? u"-inf" : u"inf";
+        out += value < 0 ? u"-inf" : u"inf";
+        return;
     }
     // A whole number that a 64-bit integer holds exactly is its digits and a run of zeros; this spares
     // the general conversion for the commonest values. Negative zero keeps its sign the general way.
     if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0 && !(value == 0.0 && std::signbit(value))) {
-        Text whole = FormatInteger(static_cast<long long>(value));
+        AppendPadded(static_cast<long long>(value), 0, out);
         if (places > 0) {
-            whole += u'.';
-            whole.append(static_cast<std::size_t>(places), u'0');
+            out += u'.';
+            out.append(static_cast<std::size_t>(places), u'0');
         }
-        return whole;
+        return;
     }
     // 1e308 written out in full needs 309 digits, plus sign, point and up to 20 places.
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
-    return FromAscii(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+    out.append(buffer, result.ptr);
 }
 
 Text FormatInteger(long long value) {

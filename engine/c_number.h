@@ -17,6 +17,8 @@ long long LeadingInteger(TextView text);
 // printf("%.*f", places, value) in the "C" locale: exact, correctly rounded, no grouping or exponent.
 // Infinities and NaN come out as "inf", "-inf" and "nan".
 Text FormatFixed(double value, int places);
+// FormatFixed written onto the end of out.
+void AppendFixed(double value, int places, Text& out);
 
 // printf("%lli").
 Text FormatInteger(long long value);

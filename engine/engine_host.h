@@ -34,7 +34,7 @@ public:
     // onto the end of out.
     virtual void AppendOperand(TextView operandText, Text& out) const = 0;
     // The text in the current language.
-    virtual Text GeneralMessage(EngineMessage message) const = 0;
+    virtual TextView GeneralMessage(EngineMessage message) const = 0;
     virtual CivilDate Today() const = 0;
 
 protected:

@@ -428,7 +428,7 @@ void FormulaEngine::AppendValues(TextView text, Text& out) const {
         out += u"Value [";
         out += digits;
         out += u"] = ";
-        out += FormatFixed(value, 5);
+        AppendFixed(value, 5, out);
         out += u' ';
         open = close == TextView::npos ? close : text.find(u'[', close + 1);
     }

@@ -32,13 +32,13 @@ public:
     void AppendOperand(TextView operandText, Text& out) const override {
         corvala::AppendOperand(operandText, registers_, display_, out);
     }
-    Text GeneralMessage(EngineMessage message) const override {
+    TextView GeneralMessage(EngineMessage message) const override {
         switch (message) {
             case EngineMessage::FormulaProcessingError: return catalogue_.General(Message::FormulaProcessingError);
             case EngineMessage::CalculatedSubExpression: return catalogue_.General(Message::CalculatedSubExpression);
             case EngineMessage::WeekdayLegend: return catalogue_.General(Message::WeekdayLegend);
         }
-        return Text();
+        return TextView();
     }
     CivilDate Today() const override { return clock_.Today(); }
 

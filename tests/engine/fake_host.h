@@ -35,7 +35,7 @@ public:
                    : FormatFixed(value, 3);
     }
     void AppendOperand(TextView operandText, Text& out) const override { out += operandText; }
-    Text GeneralMessage(EngineMessage message) const override {
+    TextView GeneralMessage(EngineMessage message) const override {
         switch (message) {
             case EngineMessage::FormulaProcessingError:
                 return u"An error has occurred during formula processing => for details see left listbox.";
