@@ -169,6 +169,26 @@ TEST(Text, utf8_equals_one_code_point_at_a_time_on_random_texts) {
         std::string appended = expected;
         AppendAsUtf8(text, appended);
         ASSERT_EQ(appended, expected + expected) << n;
+        // Lone surrogates came out as U+FFFD, which reads back as itself.
+        ASSERT_EQ(ToUtf8(FromUtf8(expected)), expected) << n;
+    }
+}
+
+// Input lines are read as UTF-8: ASCII runs are widened in one go, and every byte that starts no valid
+// sequence becomes U+FFFD without taking the ASCII after it along.
+TEST(Text, utf8_input_with_invalid_bytes_between_ascii_runs) {
+    const std::vector<std::pair<std::string, Text>> cases = {
+        {"", u""},
+        {"12 + 34 * (5 - 6)", u"12 + 34 * (5 - 6)"},
+        {"ab\xff cd", u"ab\uFFFD cd"},
+        {"1 + \xc3", u"1 + \uFFFD"},
+        {"\xc0\xaf" "2", u"\uFFFD\uFFFD2"},
+        {"\xed\xa0\x80x", u"\uFFFD\uFFFD\uFFFDx"},
+        {"Gr\xc3\xb6\xc3\x9f" "e 7", u"Gr\u00f6\u00dfe 7"},
+        {std::string(40, '7') + "\xe2\x82\xac" + std::string(9, '8'), Text(40, u'7') + u"\u20ac" + Text(9, u'8')},
+    };
+    for (const auto& [utf8, text] : cases) {
+        EXPECT_EQ(FromUtf8(utf8), text) << utf8;
     }
 }
 
