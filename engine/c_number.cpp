@@ -1,6 +1,7 @@
 #include "engine/c_number.h"
 
 #include <locale.h>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -52,6 +53,54 @@ long long LeadingInteger(TextView text) {
     return negative ? -value : value;
 }
 
+namespace {
+
+// A value whose places, taken as one whole number, stay below 2^52: that number is the product with the
+// power of ten, rounded to nearest with ties to even as printf rounds the exact binary value. The
+// product's double and its exact rest (by a fused multiply-add, exact as every power of ten up to 10^22
+// is a double) decide it: below 2^52 the double's fraction is a multiple of its last place of at most
+// one half, so only a fraction of exactly one half needs the rest. Finite values only.
+bool AppendScaledFixed(double value, int places, Text& out) {
+    static constexpr std::array<double, 21> kScales = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                                       1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                                       1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+    static constexpr std::array<unsigned long long, 16> kPowers = {
+        1ULL,           10ULL,           100ULL,           1000ULL,           10000ULL,           100000ULL,
+        1000000ULL,     10000000ULL,     100000000ULL,     1000000000ULL,     10000000000ULL,     100000000000ULL,
+        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL};
+    constexpr double kTwoPow52 = 4503599627370496.0;
+    if (places < 0 || places >= static_cast<int>(kScales.size())) {
+        return false;
+    }
+    const double magnitude = std::fabs(value);
+    const double scale = kScales[static_cast<std::size_t>(places)];
+    const double product = magnitude * scale;
+    if (!(product < kTwoPow52)) {
+        return false;
+    }
+    const double rest = std::fma(magnitude, scale, -product);
+    double whole = std::floor(product);
+    const double fraction = product - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && (rest > 0.0 || (rest == 0.0 && std::fmod(whole, 2.0) != 0.0)))) {
+        whole += 1.0;
+    }
+    // Below 2^52 there are at most 16 digits: with more places than that, the whole part is 0.
+    const auto digits = static_cast<unsigned long long>(whole);
+    const unsigned long long unit =
+        places < static_cast<int>(kPowers.size()) ? kPowers[static_cast<std::size_t>(places)] : 0;
+    if (std::signbit(value)) {
+        out += u'-';
+    }
+    AppendPadded(static_cast<long long>(unit == 0 ? 0 : digits / unit), 0, out);
+    if (places > 0) {
+        out += u'.';
+        AppendPadded(static_cast<long long>(unit == 0 ? digits : digits % unit), places, out);
+    }
+    return true;
+}
+
+}  // namespace
+
 Text FormatFixed(double value, int places) {
     Text text;
     AppendFixed(value, places, text);
@@ -75,6 +124,9 @@ void AppendFixed(double value, int places, Text& out) {
             out += u'.';
             out.append(static_cast<std::size_t>(places), u'0');
         }
+        return;
+    }
+    if (AppendScaledFixed(value, places, out)) {
         return;
     }
     // 1e308 written out in full needs 309 digits, plus sign, point and up to 20 places.

@@ -34,13 +34,13 @@ int Nibble(std::uint64_t bits, int index) { return static_cast<int>((bits >> (4 
 
 void AppendDecimal(double value, int precision, Text& out) {
     if (!std::isfinite(value)) {
-        out += RenderFixed(value, precision);
+        AppendFixed(value, precision, out);
         return;
     }
     const double rounded = std::round(value);
     // The integer form needs a signed 64-bit value; beyond that range only the fixed form is defined.
     if (rounded >= kTwoPow63 || rounded < -kTwoPow63) {
-        out += RenderFixed(value, precision);
+        AppendFixed(value, precision, out);
         return;
     }
     // A whole number within a thousandth of the last place shown; one quotient per precision, made once.
@@ -54,7 +54,7 @@ void AppendDecimal(double value, int precision, Text& out) {
     if (std::fabs(value - rounded) < tolerances[static_cast<size_t>(precision)]) {
         AppendPadded(static_cast<long long>(rounded), 0, out);
     } else {
-        out += RenderFixed(value, precision);
+        AppendFixed(value, precision, out);
     }
 }
 
