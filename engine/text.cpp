@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -290,10 +291,27 @@ void AppendPadded(long long n, int width, Text& out) {
     char16_t* first = end;
     unsigned long long magnitude =
         n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    do {
-        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    // Two digits per division, from a table of "00" to "99".
+    static constexpr auto kPairs = [] {
+        std::array<char16_t, 200> pairs{};
+        for (int k = 0; k < 100; ++k) {
+            pairs[static_cast<std::size_t>(2 * k)] = static_cast<char16_t>(u'0' + k / 10);
+            pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char16_t>(u'0' + k % 10);
+        }
+        return pairs;
+    }();
+    while (magnitude >= 100) {
+        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--first = kPairs[pair + 1];
+        *--first = kPairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--first = kPairs[static_cast<std::size_t>(magnitude) * 2 + 1];
+        *--first = kPairs[static_cast<std::size_t>(magnitude) * 2];
+    } else {
+        *--first = static_cast<char16_t>(u'0' + magnitude);
+    }
     const long fill = width - (end - first) - (n < 0 ? 1 : 0);
     if (fill > first - buffer - 1) {
         out += n < 0 ? u"-" : u"";

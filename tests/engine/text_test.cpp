@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <tuple>
@@ -209,6 +210,20 @@ TEST(Text, pad_number_fills_zeros_after_the_sign_up_to_the_width) {
         {-12, 48, u"-" + Text(45, u'0') + u"12"}};
     for (const auto& [n, width, padded] : cases) {
         EXPECT_EQ(PadNumber(n, width), padded) << n << " " << width;
+    }
+}
+
+// Digits are written two at a time: every count of digits, odd and even, and the largest magnitudes.
+TEST(Text, pad_number_without_width_equals_the_library_for_every_count_of_digits) {
+    std::vector<long long> values = {9, 10, 99, 100, 101, 9999, 10000, 10001, std::numeric_limits<long long>::max(),
+                                     std::numeric_limits<long long>::min()};
+    std::mt19937_64 random(53);
+    for (int n = 0; n < 20000; ++n) {
+        const auto value = static_cast<long long>(random() >> (random() % 64));
+        values.push_back(n % 2 == 0 ? value : -value);
+    }
+    for (const long long value : values) {
+        ASSERT_EQ(ToUtf8(PadNumber(value, 0)), std::to_string(value)) << value;
     }
 }
 
