@@ -23,9 +23,7 @@ public:
     double RegisterValue(TextView) const override { return NoValue; }
     int ReportCondition(Condition, const Text&) override { return 1; }
     void AppendToLB2(TextView line) override { benchmark::DoNotOptimize(line.data()); }
-    void AppendResult(double value, Text& out) const override {
-        corvala::AppendResult(value, DisplaySettings{}, out);
-    }
+    void AppendResult(double value, Text& out) const override { corvala::AppendResult(value, DisplaySettings{}, out); }
     void AppendOperand(TextView operand, Text& out) const override { out += operand; }
     TextView GeneralMessage(EngineMessage) const override { return TextView(); }
     CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }

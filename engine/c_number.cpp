@@ -61,13 +61,17 @@ namespace {
 // is a double) decide it: below 2^52 the double's fraction is a multiple of its last place of at most
 // one half, so only a fraction of exactly one half needs the rest. Finite values only.
 bool AppendScaledFixed(double value, int places, Text& out) {
-    static constexpr std::array<double, 21> kScales = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                                       1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
-                                                       1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
-    static constexpr std::array<unsigned long long, 16> kPowers = {
-        1ULL,           10ULL,           100ULL,           1000ULL,           10000ULL,           100000ULL,
-        1000000ULL,     10000000ULL,     100000000ULL,     1000000000ULL,     10000000000ULL,     100000000000ULL,
-        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL};
+    static constexpr std::array<double, 21> kScales = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
+                                                       1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+    static constexpr auto kPowers = [] {
+        std::array<unsigned long long, 16> powers{};
+        unsigned long long power = 1;
+        for (unsigned long long& entry : powers) {
+            entry = power;
+            power *= 10;
+        }
+        return powers;
+    }();
     constexpr double kTwoPow52 = 4503599627370496.0;
     if (places < 0 || places >= static_cast<int>(kScales.size())) {
         return false;

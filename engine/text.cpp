@@ -64,7 +64,8 @@ Text FromUtf8(std::string_view utf8) {
             }
             const std::size_t at = out.size();
             out.resize(at + (end - i));
-            std::transform(utf8.begin() + static_cast<std::ptrdiff_t>(i), utf8.begin() + static_cast<std::ptrdiff_t>(end),
+            std::transform(utf8.begin() + static_cast<std::ptrdiff_t>(i),
+                           utf8.begin() + static_cast<std::ptrdiff_t>(end),
                            out.begin() + static_cast<std::ptrdiff_t>(at),
                            [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
             i = end;

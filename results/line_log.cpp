@@ -14,8 +14,8 @@ constexpr size_t kLargestBlockCharacters = 16384;
 
 Text& LineLog::BlockWithRoomFor(size_t length) {
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < length) {
-        const size_t grown = blocks_.empty() ? kFirstBlockCharacters
-                                             : std::min(2 * blocks_.back().capacity(), kLargestBlockCharacters);
+        const size_t grown =
+            blocks_.empty() ? kFirstBlockCharacters : std::min(2 * blocks_.back().capacity(), kLargestBlockCharacters);
         Text& block = blocks_.emplace_back();
         block.reserve(std::max(length, grown));
     }

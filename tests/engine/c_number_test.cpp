@@ -57,8 +57,24 @@ TEST(CNumber, format_fixed_equals_printf_for_whole_and_other_numbers) {
 // binary value, ties to even. Exact ties are dyadic fractions, near-ties are their neighbours and the
 // decimal fractions that a double only approximates ("2.675"), and small values reach 20 places.
 TEST(CNumber, format_fixed_rounds_ties_and_near_ties_as_printf) {
-    std::vector<double> values = {0.125, 0.375, 2.5, 3.5, -0.5, -1.5, 0.0625, 1.005, 2.675, 1.0 / 3.0, -2.0 / 3.0,
-                                  0.1, 0.7, 1e-5, -1e-6, 123456.785, 4503599627370495.5, 0.00000000000000000005};
+    std::vector<double> values = {0.125,
+                                  0.375,
+                                  2.5,
+                                  3.5,
+                                  -0.5,
+                                  -1.5,
+                                  0.0625,
+                                  1.005,
+                                  2.675,
+                                  1.0 / 3.0,
+                                  -2.0 / 3.0,
+                                  0.1,
+                                  0.7,
+                                  1e-5,
+                                  -1e-6,
+                                  123456.785,
+                                  4503599627370495.5,
+                                  0.00000000000000000005};
     std::mt19937_64 random(41);
     for (int n = 0; n < 4000; ++n) {
         const double dyadic = std::ldexp(static_cast<double>(static_cast<long long>(random() % 2000001) - 1000000),
@@ -67,8 +83,8 @@ TEST(CNumber, format_fixed_rounds_ties_and_near_ties_as_printf) {
         values.push_back(std::nextafter(dyadic, 0.0));
         values.push_back(std::nextafter(dyadic, 1e9));
         values.push_back(static_cast<double>(random() % 1000000) / std::pow(10.0, static_cast<double>(random() % 8)));
-        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
-                                    -static_cast<int>(random() % 70)));
+        values.push_back(
+            std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random), -static_cast<int>(random() % 70)));
     }
     for (const double value : values) {
         for (int places = 0; places <= 20; ++places) {

@@ -183,9 +183,13 @@ TEST(Text, utf8_input_with_invalid_bytes_between_ascii_runs) {
         {"12 + 34 * (5 - 6)", u"12 + 34 * (5 - 6)"},
         {"ab\xff cd", u"ab\uFFFD cd"},
         {"1 + \xc3", u"1 + \uFFFD"},
-        {"\xc0\xaf" "2", u"\uFFFD\uFFFD2"},
+        {"\xc0\xaf"
+         "2",
+         u"\uFFFD\uFFFD2"},
         {"\xed\xa0\x80x", u"\uFFFD\uFFFD\uFFFDx"},
-        {"Gr\xc3\xb6\xc3\x9f" "e 7", u"Gr\u00f6\u00dfe 7"},
+        {"Gr\xc3\xb6\xc3\x9f"
+         "e 7",
+         u"Gr\u00f6\u00dfe 7"},
         {std::string(40, '7') + "\xe2\x82\xac" + std::string(9, '8'), Text(40, u'7') + u"\u20ac" + Text(9, u'8')},
     };
     for (const auto& [utf8, text] : cases) {
@@ -215,7 +219,15 @@ TEST(Text, pad_number_fills_zeros_after_the_sign_up_to_the_width) {
 
 // Digits are written two at a time: every count of digits, odd and even, and the largest magnitudes.
 TEST(Text, pad_number_without_width_equals_the_library_for_every_count_of_digits) {
-    std::vector<long long> values = {9, 10, 99, 100, 101, 9999, 10000, 10001, std::numeric_limits<long long>::max(),
+    std::vector<long long> values = {9,
+                                     10,
+                                     99,
+                                     100,
+                                     101,
+                                     9999,
+                                     10000,
+                                     10001,
+                                     std::numeric_limits<long long>::max(),
                                      std::numeric_limits<long long>::min()};
     std::mt19937_64 random(53);
     for (int n = 0; n < 20000; ++n) {

@@ -59,7 +59,7 @@ TEST(LineLog, earlier_lines_survive_new_blocks_and_long_lines) {
     for (size_t i = 0; i < seen.size(); ++i) {
         ASSERT_EQ(seen[i].data(), log.line(i).data()) << i;
         ASSERT_EQ(log.line(i), PadNumber(static_cast<long long>(i) + 1, 3) + u":  " +
-                                    (i == 1500 ? longLine : Text(u"a line of some length")))
+                                   (i == 1500 ? longLine : Text(u"a line of some length")))
             << i;
     }
 }
