@@ -35,6 +35,8 @@ const NameIndex& NamesOfClass(int priorityClass) {
 void ScanNames(TextView text, const NameIndex& index, std::vector<std::pair<std::size_t, std::size_t>>& hits,
                std::vector<std::size_t>& nextStart) {
     hits.clear();
+    // Room for the names of a typical formula at once, not grown one doubling at a time.
+    hits.reserve(32);
     // Most texts that a class scans (a bracket in a deep nesting) hold none of its names.
     nextStart.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -479,6 +481,7 @@ Text FormulaEngine::ResolveBrackets() {
     std::vector<BracketNode> nodes;
     nodes.reserve(bracketMap_.size());
     std::vector<std::size_t> open;
+    open.reserve(bracketMap_.size());
     for (const auto& [k, info] : bracketMap_) {
         const std::size_t node = nodes.size();
         nodes.push_back({static_cast<std::size_t>(info.start),
@@ -500,6 +503,7 @@ Text FormulaEngine::ResolveBrackets() {
                      [&nodes](std::size_t a, std::size_t b) { return nodes[a].depth < nodes[b].depth; });
 
     std::vector<std::pair<TextView, std::size_t>> passTexts;
+    passTexts.reserve(nodes.size());
     for (std::size_t passStart = 0; passStart < order.size();) {
         const int depth = nodes[order[passStart]].depth;
         passTexts.clear();

@@ -62,10 +62,13 @@ void LineLog::Clear() {
 
 LineLog::Room LineLog::ReleaseRoom() {
     Room room;
-    if (!blocks_.empty()) {
-        room.block = std::move(blocks_.back());
-        room.block.clear();
+    if (blocks_.size() > 1) {
+        blocks_.erase(blocks_.begin(), blocks_.end() - 1);
     }
+    if (!blocks_.empty()) {
+        blocks_.front().clear();
+    }
+    room.blocks = std::move(blocks_);
     blocks_.clear();
     room.lines = std::move(lines_);
     room.lines.clear();
@@ -78,9 +81,7 @@ void LineLog::Reuse(Room room) {
     if (!lines_.empty() || !blocks_.empty()) {
         return;
     }
-    if (room.block.capacity() >= kFirstBlockCharacters) {
-        blocks_.push_back(std::move(room.block));
-    }
+    blocks_ = std::move(room.blocks);
     lines_ = std::move(room.lines);
     pending_ = std::move(room.pending);
 }

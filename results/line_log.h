@@ -38,7 +38,8 @@ public:
     // The storage of a log that is about to be replaced, without its lines: a calculator that starts
     // again hands it to its new log, which then needs no allocation for lines that fit.
     struct Room {
-        Text block;
+        // At most one block, the last one, emptied.
+        std::vector<Text> blocks;
         std::vector<TextView> lines;
         Text pending;
     };
