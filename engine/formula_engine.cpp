@@ -541,7 +541,8 @@ void FormulaEngine::GiveOwnValue(TextView content) {
 void FormulaEngine::RejectGluedValues(const Text& leftover) {
     std::size_t start = 0;
     while (start < leftover.size()) {
-        const std::size_t end = std::min(leftover.find_first_of(u" ()\t\n\v\f\r", start), leftover.size());
+        const std::size_t end = std::min(
+            FindFirstOf<u' ', u'(', u')', u'\t', u'\n', u'\v', u'\f', u'\r'>(leftover, start), leftover.size());
         const TextView word = TextView(leftover).substr(start, end - start);
         if (Contains(word, u'[') && !PlaceholderValue(word)) {
             host_.ReportCondition(Condition::UnconvertibleOperand, Text(word));
