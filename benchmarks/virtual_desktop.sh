@@ -19,7 +19,9 @@ start_virtual_desktop() {
         display=$((50 + RANDOM % 400))
     done
     export DISPLAY=:$display
-    Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: without it each xprop below that leaves as the last client resets the server, and an
+    # openbox connecting during the reset gives up.
+    Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     started+=($!)
     for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
     openbox >/dev/null 2>&1 &

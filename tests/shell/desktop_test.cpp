@@ -218,14 +218,17 @@ TEST_F(DesktopTest, a_destroyed_window_ends_the_program_as_the_close_box_does) {
     EXPECT_TRUE(exported);
 }
 
-// Xvfb on a display it picks itself, and openbox on it; true once openbox manages the screen.
+// Xvfb on a display it picks itself, and openbox on it; true once openbox manages the screen. Without
+// -noreset the server resets whenever its last client leaves: each xprop that asks for the window
+// manager before openbox has connected would then reset it, and openbox, connecting in the middle of
+// a reset, ends with "Failed to open the display".
 bool StartDesktop(std::optional<Process>& display, std::optional<Process>& windowManager, const fs::path& runtime) {
     int numberPipe[2];
     if (pipe(numberPipe) != 0) {
         return false;
     }
     display.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0",
-                                             "1920x1080x24", "-nolisten", "tcp"},
+                                             "1920x1080x24", "-nolisten", "tcp", "-noreset"},
                     [&] {
                         close(numberPipe[0]);
                         SilenceOutput();
