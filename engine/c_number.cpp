@@ -57,12 +57,10 @@ namespace {
 
 // A value whose places, taken as one whole number, stay below 2^52: that number is the product with the
 // power of ten, rounded to nearest with ties to even as printf rounds the exact binary value. The
-// product's double and its exact rest (by a fused multiply-add, exact as every power of ten up to 10^22
-// is a double) decide it: below 2^52 the double's fraction is a multiple of its last place of at most
+// product's double and its exact rest (by a fused multiply-add, exact as the power of ten is a double)
+// decide it: below 2^52 the double's fraction is a multiple of its last place of at most
 // one half, so only a fraction of exactly one half needs the rest. Finite values only.
 bool AppendScaledFixed(double value, int places, Text& out) {
-    static constexpr std::array<double, 21> kScales = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
-                                                       1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
     static constexpr auto kPowers = [] {
         std::array<unsigned long long, 16> powers{};
         unsigned long long power = 1;
@@ -73,11 +71,11 @@ bool AppendScaledFixed(double value, int places, Text& out) {
         return powers;
     }();
     constexpr double kTwoPow52 = 4503599627370496.0;
-    if (places < 0 || places >= static_cast<int>(kScales.size())) {
+    if (places < 0 || places >= static_cast<int>(kExactPowersOfTen.size())) {
         return false;
     }
     const double magnitude = std::fabs(value);
-    const double scale = kScales[static_cast<std::size_t>(places)];
+    const double scale = kExactPowersOfTen[static_cast<std::size_t>(places)];
     const double product = magnitude * scale;
     if (!(product < kTwoPow52)) {
         return false;

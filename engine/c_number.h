@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/text.h"
 
 // Number text that never depends on the process locale: a German desktop must not turn "2.5" into 2
@@ -13,6 +15,11 @@ double AtofC(TextView text);
 // The leading integer after optional white space: an optional sign and decimal digits, 0 when there
 // are none; saturates at the 64-bit limits instead of overflowing.
 long long LeadingInteger(TextView text);
+
+// 10^k for k = 0..22, each exactly a double: a multiplication or division by one of them rounds once.
+inline constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // printf("%.*f", places, value) in the "C" locale: exact, correctly rounded, no grouping or exponent.
 // Infinities and NaN come out as "inf", "-inf" and "nan".

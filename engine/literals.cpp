@@ -147,10 +147,8 @@ double NamedValue(TextView text, const EngineHost& host) {
 }
 
 std::optional<double> PlainDecimalValue(TextView text) {
-    // Up to 15 digits the digits are exactly a double, and so is 10^k for k <= 22: one division of the
+    // Up to 15 digits the digits are exactly a double, and so is the power of ten: one division of the
     // two is then correctly rounded, as strtod's result is.
-    static constexpr std::array<double, 16> powersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = 0;
     while (i < text.size() && text[i] == u'~') {
         ++i;
@@ -176,7 +174,8 @@ std::optional<double> PlainDecimalValue(TextView text) {
     if (count == 0) {
         return std::nullopt;
     }
-    const double magnitude = static_cast<double>(digits) / powersOfTen[static_cast<std::size_t>(std::max(places, 0))];
+    const double magnitude =
+        static_cast<double>(digits) / kExactPowersOfTen[static_cast<std::size_t>(std::max(places, 0))];
     return negative ? -magnitude : magnitude;
 }
 

@@ -48,12 +48,18 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
     AddLine(pending_);
 }
 
-void LineLog::Clear() {
-    lines_.clear();
+void LineLog::KeepOneEmptyBlock() {
+    if (blocks_.size() > 1) {
+        blocks_.erase(blocks_.begin(), blocks_.end() - 1);
+    }
     if (!blocks_.empty()) {
-        blocks_.resize(1);
         blocks_.front().clear();
     }
+}
+
+void LineLog::Clear() {
+    lines_.clear();
+    KeepOneEmptyBlock();
     lineNumber_ = 0;
     if (observer_ != nullptr) {
         observer_->LinesCleared();
@@ -62,12 +68,7 @@ void LineLog::Clear() {
 
 LineLog::Room LineLog::ReleaseRoom() {
     Room room;
-    if (blocks_.size() > 1) {
-        blocks_.erase(blocks_.begin(), blocks_.end() - 1);
-    }
-    if (!blocks_.empty()) {
-        blocks_.front().clear();
-    }
+    KeepOneEmptyBlock();
     room.blocks = std::move(blocks_);
     blocks_.clear();
     room.lines = std::move(lines_);

@@ -32,7 +32,7 @@ public:
     // Numbers the text "007:  text" and adds it, unless the log is muted; write, when given, puts
     // the text into the line in place of a plain copy.
     void AppendNumbered(TextView text, Writer write = nullptr);
-    // Drops every line; the first block stays for the lines to come.
+    // Drops every line; the last block stays for the lines to come.
     void Clear();
 
     // The storage of a log that is about to be replaced, without its lines: a calculator that starts
@@ -66,6 +66,8 @@ private:
     // Room for length more characters at the end of the last block, in a new block when it is full:
     // twice as large as the last one, up to a limit, so a log of one line stays small.
     Text& BlockWithRoomFor(size_t length);
+    // Drops every block but the last, the one lines were being written into, and empties it.
+    void KeepOneEmptyBlock();
 
     // Every block keeps the room it was given first: a line is only ever written into room reserved
     // before, so no block's text moves once a view points into it.
