@@ -1,6 +1,7 @@
 #include "engine/vocabulary.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace corvala {
 
@@ -87,6 +88,17 @@ constexpr TextView kDisplayFormStarts = u"~aiEx";
 static_assert(std::all_of(AliasInternalNames.begin(), AliasInternalNames.end(),
                           [](TextView name) { return kDisplayFormStarts.find(name[0]) != TextView::npos; }));
 
+// A display form is exactly as long as its internal form: an LB2 line keeps its length when it is
+// written in display forms, so the log reserves its room before writing it.
+static_assert([] {
+    for (std::size_t k = 0; k < AliasInternalNames.size(); ++k) {
+        if (AliasInternalNames[k].size() != AliasDisplayNames[k].size()) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
     return FindFirstOf<kDisplayFormStarts[0], kDisplayFormStarts[1], kDisplayFormStarts[2], kDisplayFormStarts[3],
                        kDisplayFormStarts[4]>(text, from);
@@ -97,12 +109,20 @@ std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
 void AppendDisplayForms(TextView text, Text& out) {
     // One pass over the text, as every LB2 line passes here: no internal name overlaps another or
     // arises next to a display form, so replacing each where it stands equals replacing the names
-    // one after the other. The first two letters of the internal forms rule out nearly every other
-    // place quickly.
-    static constexpr std::array<bool, 128> secondLetters = [] {
-        std::array<bool, 128> letters{};
+    // one after the other. The pairs of first and second letters of the internal forms rule out
+    // nearly every other place quickly: each letter has a bit as a first letter, and a second letter
+    // has the bits of the first letters it follows.
+    struct LetterBits {
+        std::array<std::uint8_t, 128> first{};
+        std::array<std::uint8_t, 128> follows{};
+    };
+    static constexpr LetterBits bits = [] {
+        LetterBits letters;
+        for (std::size_t k = 0; k < kDisplayFormStarts.size(); ++k) {
+            letters.first[kDisplayFormStarts[k]] = static_cast<std::uint8_t>(1U << k);
+        }
         for (TextView name : AliasInternalNames) {
-            letters[name[1]] = true;
+            letters.follows[name[1]] |= letters.first[name[0]];
         }
         return letters;
     }();
@@ -114,10 +134,11 @@ void AppendDisplayForms(TextView text, Text& out) {
         TextView display = u"-";
         std::size_t length = 1;
         if (c != u'~') {
-            const auto alias = i + 1 < size && data[i + 1] < secondLetters.size() && secondLetters[data[i + 1]]
-                                   ? std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
-                                                  [&](TextView name) { return text.substr(i).starts_with(name); })
-                                   : AliasInternalNames.end();
+            const auto alias =
+                i + 1 < size && data[i + 1] < bits.follows.size() && (bits.follows[data[i + 1]] & bits.first[c]) != 0
+                    ? std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
+                                   [&](TextView name) { return text.substr(i).starts_with(name); })
+                    : AliasInternalNames.end();
             if (alias == AliasInternalNames.end()) {
                 ++i;
                 continue;

@@ -9,6 +9,19 @@ namespace {
 constexpr size_t kFirstBlockCharacters = 256;
 // 32 KiB: about a hundred LB2 lines; a longer line gets a block of its own size.
 constexpr size_t kLargestBlockCharacters = 16384;
+constexpr TextView kNumberEnd = u":  ";
+
+// Adds one to a decimal number written in digits, keeping its leading zeros: "009" becomes "010".
+void CountUp(Text& digits) {
+    for (size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != u'9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = u'0';
+    }
+    digits.insert(digits.begin(), u'1');
+}
 
 }  // namespace
 
@@ -26,10 +39,7 @@ void LineLog::AddLine(TextView line) {
     Text& block = BlockWithRoomFor(line.size());
     const size_t start = block.size();
     block.append(line);
-    lines_.emplace_back(block.data() + start, line.size());
-    if (observer_ != nullptr) {
-        observer_->LinesAppended(lines_.size() - 1, 1);
-    }
+    KeepLine(block, start);
 }
 
 void LineLog::AppendNumbered(TextView text, Writer write) {
@@ -37,15 +47,25 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
         return;
     }
     ++lineNumber_;
-    pending_.clear();
-    AppendPadded(lineNumber_, 3, pending_);
-    pending_ += u":  ";
+    CountUp(numberText_);
+    const size_t length = numberText_.size() + kNumberEnd.size() + text.size();
+    Text& block = BlockWithRoomFor(length);
+    const size_t start = block.size();
+    block += numberText_;
+    block += kNumberEnd;
     if (write != nullptr) {
-        write(text, pending_);
+        write(text, block);
     } else {
-        pending_ += text;
+        block += text;
     }
-    AddLine(pending_);
+    KeepLine(block, start);
+}
+
+void LineLog::KeepLine(const Text& block, size_t start) {
+    lines_.emplace_back(block.data() + start, block.size() - start);
+    if (observer_ != nullptr) {
+        observer_->LinesAppended(lines_.size() - 1, 1);
+    }
 }
 
 void LineLog::KeepOneEmptyBlock() {
@@ -61,6 +81,7 @@ void LineLog::Clear() {
     lines_.clear();
     KeepOneEmptyBlock();
     lineNumber_ = 0;
+    numberText_.assign(kNoLineNumber);
     if (observer_ != nullptr) {
         observer_->LinesCleared();
     }
@@ -74,7 +95,6 @@ LineLog::Room LineLog::ReleaseRoom() {
     room.lines = std::move(lines_);
     room.lines.clear();
     lines_.clear();
-    room.pending = std::move(pending_);
     return room;
 }
 
@@ -84,7 +104,6 @@ void LineLog::Reuse(Room room) {
     }
     blocks_ = std::move(room.blocks);
     lines_ = std::move(room.lines);
-    pending_ = std::move(room.pending);
 }
 
 size_t LineLog::reservedCharacters() const {

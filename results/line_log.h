@@ -26,7 +26,8 @@ public:
 
     // Adds the text as one line, unnumbered (the result field).
     void AddLine(TextView line);
-    // Writes text onto the end of a line.
+    // Writes text onto the end of a line, exactly as many characters as the text has: the line is
+    // written straight into room reserved for it.
     using Writer = void (*)(TextView text, Text& line);
 
     // Numbers the text "007:  text" and adds it, unless the log is muted; write, when given, puts
@@ -41,7 +42,6 @@ public:
         // At most one block, the last one, emptied.
         std::vector<Text> blocks;
         std::vector<TextView> lines;
-        Text pending;
     };
     // Leaves the log empty without telling its observer; the log is about to be dropped.
     Room ReleaseRoom();
@@ -63,9 +63,13 @@ public:
     size_t reservedCharacters() const;
 
 private:
+    static constexpr TextView kNoLineNumber = u"000";
+
     // Room for length more characters at the end of the last block, in a new block when it is full:
     // twice as large as the last one, up to a limit, so a log of one line stays small.
     Text& BlockWithRoomFor(size_t length);
+    // Lists the line written into block from start to its end and tells the observer.
+    void KeepLine(const Text& block, size_t start);
     // Drops every block but the last, the one lines were being written into, and empties it.
     void KeepOneEmptyBlock();
 
@@ -73,10 +77,10 @@ private:
     // before, so no block's text moves once a view points into it.
     std::vector<Text> blocks_;
     std::vector<TextView> lines_;
-    // The numbered line being written, before it goes into its block.
-    Text pending_;
     bool enabled_ = true;
     int lineNumber_ = 0;
+    // lineNumber_ as the lines show it, at least three digits, counted up in place.
+    Text numberText_{kNoLineNumber};
     Observer* observer_ = nullptr;
 };
 

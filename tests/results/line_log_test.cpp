@@ -77,8 +77,9 @@ TEST(LineLog, muted_log_drops_lines_without_advancing_the_number) {
 
 TEST(LineLog, clearing_restarts_the_numbering_at_001) {
     LineLog log;
-    log.AppendNumbered(u"a");
-    log.AppendNumbered(u"b");
+    for (int i = 0; i < 1000; ++i) {
+        log.AppendNumbered(u"a");
+    }
     log.Clear();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(log.LastLine(), u"");
