@@ -61,13 +61,6 @@ void ScanNames(TextView text, const NameIndex& index, std::vector<std::pair<std:
     }
 }
 
-Text Placeholder(std::int32_t index) {
-    Text placeholder(1, u'[');
-    AppendPadded(index, 0, placeholder);
-    placeholder += u']';
-    return placeholder;
-}
-
 struct CheckFailure {
     Condition condition;
     Text argument;
@@ -165,7 +158,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     const Text leftover = Evaluate(rest);
     if (valueIndex_ != before) {
         RejectGluedValues(leftover);
-    } else if (Trim(rest) != Placeholder(valueIndex_)) {
+    } else if (Trim(rest) != TextView(Placeholder(valueIndex_))) {
         // Only a bracket's value, signed or glued to something, or no value at all.
         GiveOwnValue(Trim(rest));
     }
@@ -249,7 +242,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, s
     } else {
         value = EvaluateOneArg(name, operand.value);
     }
-    const Text placeholder = NewValue({value, operand.text, u"", name});
+    const Placeholder placeholder = NewValue({value, operand.text, u"", name});
     line_.clear();
     AppendShown(operand, line_);
     line_ += u' ';
@@ -276,7 +269,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     const Operand left = FetchBefore(before);
     const Operand right = FetchAfter(after);
     const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
-    const Text placeholder = NewValue({value, left.text, right.text, name});
+    const Placeholder placeholder = NewValue({value, left.text, right.text, name});
     line_.clear();
     AppendShown(left, line_);
     line_ += u' ';
@@ -386,7 +379,7 @@ void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
     }
 }
 
-Text FormulaEngine::NewValue(ValueEntry entry) {
+FormulaEngine::Placeholder FormulaEngine::NewValue(ValueEntry entry) {
     valueIndex_ = valueTable_.Add(std::move(entry));
     return Placeholder(valueIndex_);
 }
@@ -520,7 +513,7 @@ Text FormulaEngine::ResolveBrackets() {
             } else {
                 RejectGluedValues(leftover);
             }
-            bracket.placeholder = Placeholder(valueIndex_);
+            bracket.placeholder = TextView(Placeholder(valueIndex_));
             // The map's nodes stay where they are, so the view of the text stays valid.
             const Text& stored = expressionMap_.insert_or_assign(bracket.placeholder, std::move(current)).first->second;
             passTexts.emplace_back(stored, node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -90,6 +91,28 @@ private:
         std::size_t length;  // of the placeholder that replaced [start, end)
     };
 
+    // "[n]" for the value numbered index, written without an allocation: every step makes one.
+    class Placeholder {
+    public:
+        explicit Placeholder(std::int32_t index) {
+            chars_.back() = u']';
+            first_ = chars_.size() - 1;
+            auto rest = static_cast<std::uint32_t>(index);
+            do {
+                chars_[--first_] = static_cast<char16_t>(u'0' + rest % 10);
+                rest /= 10;
+            } while (rest != 0);
+            chars_[--first_] = u'[';
+        }
+        operator TextView() const { return TextView(chars_.data() + first_, chars_.size() - first_); }
+        std::size_t size() const { return chars_.size() - first_; }
+
+    private:
+        // A bracket, the ten digits of the largest number and a bracket.
+        std::array<char16_t, 12> chars_;
+        std::size_t first_;
+    };
+
     Text Evaluate(Text text);
     void EvaluateClass(GapText& text, int priorityClass);
     std::optional<Rewrite> OneArgStep(GapText& text, std::size_t at, TextView name);
@@ -102,7 +125,7 @@ private:
     std::optional<double> PlaceholderValue(TextView text) const;
     // The operand as a step line shows it: a resolved placeholder as its value, then rendered for LB2.
     void AppendShown(const Operand& operand, Text& line) const;
-    Text NewValue(ValueEntry entry);
+    Placeholder NewValue(ValueEntry entry);
 
     void AppendExpressions(TextView text, Text& out) const;
     void AppendValues(TextView text, Text& out) const;
