@@ -149,6 +149,25 @@ void ScanNames(TextView text, Found found) {
     }
 }
 
+// The arithmetic operators that count: only the first occurrence of each decides, all five found in
+// one pass; one right after a capital E is an exponent sign.
+int CountArithmeticOperators(TextView formula) {
+    int count = 0;
+    std::array<bool, ArithmeticOperators.size() + 1> seen{};
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        const char16_t c = formula[i];
+        const unsigned char number = c < kArithmeticOperatorNumber.size() ? kArithmeticOperatorNumber[c] : 0;
+        if (number == 0 || seen[number]) {
+            continue;
+        }
+        seen[number] = true;
+        if (!(i > 0 && formula[i - 1] == u'E')) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 bool MayHoldNames(TextView text) {
@@ -239,22 +258,11 @@ OperationCounts CountOperations(TextView formula) {
     OperationCounts counts;
     counts.conversions = static_cast<int>(names.conversions.count());
     counts.oneArgFunctions = static_cast<int>(names.oneArgFunctions.count());
-    counts.operators = static_cast<int>(names.otherTwoArgFunctions.count());
-    // Only the first occurrence of each arithmetic operator decides, all five found in one pass.
-    std::array<bool, ArithmeticOperators.size() + 1> seen{};
-    for (std::size_t i = 0; i < formula.size(); ++i) {
-        const char16_t c = formula[i];
-        const unsigned char number = c < kArithmeticOperatorNumber.size() ? kArithmeticOperatorNumber[c] : 0;
-        if (number == 0 || seen[number]) {
-            continue;
-        }
-        seen[number] = true;
-        if (!(i > 0 && formula[i - 1] == u'E')) {
-            ++counts.operators;
-        }
-    }
+    counts.operators = static_cast<int>(names.otherTwoArgFunctions.count()) + CountArithmeticOperators(formula);
     counts.total = counts.conversions + counts.oneArgFunctions + counts.operators;
     return counts;
 }
+
+bool HoldsOperation(TextView formula) { return CountArithmeticOperators(formula) > 0 || !FindNames(formula).none(); }
 
 }  // namespace corvala

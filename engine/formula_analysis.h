@@ -29,6 +29,8 @@ struct OperationCounts {
 };
 
 OperationCounts CountOperations(TextView formula);
+// CountOperations(formula).total > 0, without searching for names when an arithmetic operator counts.
+bool HoldsOperation(TextView formula);
 
 // The three tables of names that the normaliser spaces, in the order it spaces them.
 enum class NameTable : unsigned char { OneArg, Conversion, OtherTwoArg };

@@ -31,22 +31,23 @@ const NameIndex& NamesOfClass(int priorityClass) {
 
 // What searching each name from the start, continuing after every hit, records into hits: position
 // and name index in ascending position; of several names at one position the later one in the table.
-// nextStart is scratch space.
+// nextStart is scratch space, one place per name of the index.
 void ScanNames(TextView text, const NameIndex& index, std::vector<std::pair<std::size_t, std::size_t>>& hits,
-               std::vector<std::size_t>& nextStart) {
+               std::span<std::size_t> nextStart) {
     hits.clear();
-    // Room for the names of a typical formula at once, not grown one doubling at a time.
-    hits.reserve(32);
     // Most texts that a class scans (a bracket in a deep nesting) hold none of its names.
-    nextStart.clear();
+    bool started = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         for (std::size_t k : index.StartingWith(text[i])) {
             const TextView name = index.names()[k];
             if (text.compare(i, name.size(), name) != 0) {
                 continue;
             }
-            if (nextStart.empty()) {
-                nextStart.assign(index.names().size(), 0);
+            if (!started) {
+                std::fill(nextStart.begin(), nextStart.end(), 0);
+                // Room for the names of a typical formula at once, not grown one doubling at a time.
+                hits.reserve(32);
+                started = true;
             }
             if (i < nextStart[k]) {
                 continue;
@@ -133,7 +134,10 @@ void ShareFirstPlaceholders(std::vector<std::pair<TextView, std::size_t>>& texts
 
 }  // namespace
 
-FormulaEngine::FormulaEngine(EngineHost& host) : host_(host) {}
+FormulaEngine::FormulaEngine(EngineHost& host) : host_(host) {
+    static_assert(std::max({ClassOneNames.size(), MulDivOperators.size(), AddSubOperators.size(),
+                            OtherTwoArgFunctions.size()}) <= kMostNamesOfAClass);
+}
 
 FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     Text text = normalised;
@@ -141,7 +145,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
         const TextView stripped = TrimRight(text);
         text = Text(stripped.substr(0, stripped.rfind(u' ')));
     }
-    if (CountOperations(text).total == 0) {
+    if (!HoldsOperation(text)) {
         return {};
     }
     loopBudget_.Refill();
@@ -198,13 +202,14 @@ Text FormulaEngine::Evaluate(Text text) {
 // search from the start of a long text, and a rewrite never creates an occurrence (placeholders hold
 // no name), so it stays valid when shifted with the text.
 void FormulaEngine::EvaluateClass(GapText& text, int priorityClass) {
-    ScanNames(text.Whole(), NamesOfClass(priorityClass), hits_, nextStart_);
+    const NameIndex& index = NamesOfClass(priorityClass);
+    ScanNames(text.Whole(), index, hits_, std::span(nextStart_).first(index.names().size()));
     if (hits_.empty()) {
         return;
     }
-    const std::span<const TextView> names = NamesOfClass(priorityClass).names();
-    std::vector<std::size_t>& floor = floors_;
-    floor.assign(names.size(), 0);
+    const std::span<const TextView> names = index.names();
+    const std::span<std::size_t> floor = std::span(floors_).first(names.size());
+    std::fill(floor.begin(), floor.end(), 0);
     for (const auto& [position, k] : hits_) {
         const std::size_t at = text.Find(names[k], floor[k]);
         if (at == Text::npos) {

@@ -145,8 +145,10 @@ private:
     // Scratch space kept to reuse its storage: the LB2 line being built, and what EvaluateClass finds.
     Text line_;
     std::vector<std::pair<std::size_t, std::size_t>> hits_;
-    std::vector<std::size_t> nextStart_;
-    std::vector<std::size_t> floors_;
+    // One place per name of the largest class, the one-argument functions with the conversions.
+    static constexpr std::size_t kMostNamesOfAClass = 58;
+    std::array<std::size_t, kMostNamesOfAClass> nextStart_;
+    std::array<std::size_t, kMostNamesOfAClass> floors_;
 };
 
 }  // namespace corvala

@@ -224,6 +224,7 @@ TEST(NormaliserDifferential, operations_and_the_trailing_operator_are_found_as_t
             ASSERT_EQ(counts.oneArgFunctions, expected.oneArgFunctions) << ToUtf8(formula);
             ASSERT_EQ(counts.operators, expected.operators) << ToUtf8(formula);
             ASSERT_EQ(counts.total, expected.total) << ToUtf8(formula);
+            ASSERT_EQ(HoldsOperation(formula), expected.total > 0) << ToUtf8(formula);
             ASSERT_EQ(TrailingOperatorClass(formula), reference::TrailingOperatorClass(formula)) << ToUtf8(formula);
         }
     }
