@@ -39,8 +39,10 @@ void ScanNames(TextView text, const NameIndex& index, std::vector<std::pair<std:
     bool started = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         for (std::size_t k : index.StartingWith(text[i])) {
+            // The first character is known to match, and the second rules out most other names.
             const TextView name = index.names()[k];
-            if (text.compare(i, name.size(), name) != 0) {
+            if (name.size() > text.size() - i || (name.size() > 1 && text[i + 1] != name[1]) ||
+                text.compare(i, name.size(), name) != 0) {
                 continue;
             }
             if (!started) {
@@ -159,7 +161,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     host_.ReportCondition(Condition::ClearErrorFlags, u"");
 
     const std::int32_t before = valueIndex_;
-    const Text leftover = Evaluate(rest);
+    const TextView leftover = Evaluate(rest);
     if (valueIndex_ != before) {
         RejectGluedValues(leftover);
     } else if (Trim(rest) != TextView(Placeholder(valueIndex_))) {
@@ -174,7 +176,7 @@ void FormulaEngine::EvaluateExpression(const Text& expression) {
     Evaluate(expression);
 }
 
-Text FormulaEngine::Evaluate(Text text) {
+TextView FormulaEngine::Evaluate(TextView text) {
     line_.clear();
     line_ += host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
     line_ += text;
@@ -187,13 +189,13 @@ Text FormulaEngine::Evaluate(Text text) {
     // Classes 1 and 4 consist of names with letters, and a rewrite never brings a name in: plain
     // arithmetic needs only the operator classes.
     const bool named = MayHoldNames(text);
-    GapText rewritten(std::move(text));
+    rewritten_.Assign(text);
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
         if (named || priorityClass == 2 || priorityClass == 3) {
-            EvaluateClass(rewritten, priorityClass);
+            EvaluateClass(rewritten_, priorityClass);
         }
     }
-    return std::move(rewritten).Release();
+    return rewritten_.Whole();
 }
 
 // The names are taken in the order of their positions when the class begins; each step then works on
@@ -511,7 +513,7 @@ Text FormulaEngine::ResolveBrackets() {
             BracketNode& bracket = nodes[node];
             Text current = Compose(scannedText_, bracket.start, bracket.end + 1, node + 1, bracket.past, nodes);
             const std::int32_t before = valueIndex_;
-            const Text leftover = Evaluate(current);
+            const TextView leftover = Evaluate(current);
             if (valueIndex_ == before) {
                 // A bracket without an operation stands for the value of its content.
                 GiveOwnValue(Trim(TextView(current).substr(1, current.size() - 2)));
@@ -536,15 +538,15 @@ void FormulaEngine::GiveOwnValue(TextView content) {
 
 // What an evaluation leaves besides its result is discarded, except a value glued to a number or to
 // another value ("2 sqrt(4)" leaves "[2][1]"): that is reported, and the whole has no value.
-void FormulaEngine::RejectGluedValues(const Text& leftover) {
+void FormulaEngine::RejectGluedValues(TextView leftover) {
     std::size_t start = 0;
     while (start < leftover.size()) {
         const std::size_t end = std::min(
             FindFirstOf<u' ', u'(', u')', u'\t', u'\n', u'\v', u'\f', u'\r'>(leftover, start), leftover.size());
-        const TextView word = TextView(leftover).substr(start, end - start);
+        const TextView word = leftover.substr(start, end - start);
         if (Contains(word, u'[') && !PlaceholderValue(word)) {
             host_.ReportCondition(Condition::UnconvertibleOperand, Text(word));
-            NewValue({NoValue, leftover, u"", u""});
+            NewValue({NoValue, Text(leftover), u"", u""});
             return;
         }
         start = end + 1;

@@ -113,7 +113,8 @@ private:
         std::size_t first_;
     };
 
-    Text Evaluate(Text text);
+    // What is left of the text once every class is evaluated, valid until the next evaluation.
+    TextView Evaluate(TextView text);
     void EvaluateClass(GapText& text, int priorityClass);
     std::optional<Rewrite> OneArgStep(GapText& text, std::size_t at, TextView name);
     std::optional<Rewrite> TwoArgStep(GapText& text, std::size_t at, TextView name);
@@ -132,7 +133,7 @@ private:
 
     Text ResolveBrackets();
     void GiveOwnValue(TextView content);
-    void RejectGluedValues(const Text& leftover);
+    void RejectGluedValues(TextView leftover);
 
     EngineHost& host_;
     corvala::ValueTable valueTable_;
@@ -142,7 +143,9 @@ private:
     Text scannedText_;
     int lastPriorityClass_ = 1;
     LoopBudget loopBudget_;
-    // Scratch space kept to reuse its storage: the LB2 line being built, and what EvaluateClass finds.
+    // Scratch space kept to reuse its storage: the text being evaluated, the LB2 line being built,
+    // and what EvaluateClass finds.
+    GapText rewritten_;
     Text line_;
     std::vector<std::pair<std::size_t, std::size_t>> hits_;
     // One place per name of the largest class, the one-argument functions with the conversions.

@@ -4,7 +4,11 @@
 
 namespace corvala {
 
-GapText::GapText(Text text) : buffer_(std::move(text)), gapStart_(buffer_.size()), gapEnd_(buffer_.size()) {}
+void GapText::Assign(TextView text) {
+    buffer_.assign(text);
+    gapStart_ = buffer_.size();
+    gapEnd_ = buffer_.size();
+}
 
 std::pair<TextView, TextView> GapText::Split(std::size_t pos) {
     MoveGapTo(pos);
@@ -47,13 +51,6 @@ void GapText::Replace(std::size_t start, std::size_t end, TextView with) {
     Reserve(with.size());
     std::copy(with.begin(), with.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(gapStart_));
     gapStart_ += with.size();
-}
-
-Text GapText::Release() && {
-    MoveGapTo(size());
-    buffer_.resize(gapStart_);
-    gapEnd_ = gapStart_;
-    return std::move(buffer_);
 }
 
 void GapText::MoveGapTo(std::size_t pos) {

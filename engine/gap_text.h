@@ -12,7 +12,8 @@ namespace corvala {
 // only the characters between it and the one before, not the whole rest of a long formula.
 class GapText {
 public:
-    explicit GapText(Text text);
+    // Starts over with text, keeping the room of the texts before.
+    void Assign(TextView text);
 
     std::size_t size() const { return buffer_.size() - (gapEnd_ - gapStart_); }
 
@@ -27,8 +28,6 @@ public:
     // Replaces the characters [start, end) by with.
     void Replace(std::size_t start, std::size_t end, TextView with);
 
-    Text Release() &&;
-
 private:
     char16_t At(std::size_t pos) const { return pos < gapStart_ ? buffer_[pos] : buffer_[pos + gapEnd_ - gapStart_]; }
     void MoveGapTo(std::size_t pos);
@@ -36,8 +35,8 @@ private:
 
     // [0, gapStart_) and [gapEnd_, buffer_.size()) hold the text; the gap between them is free space.
     Text buffer_;
-    std::size_t gapStart_;
-    std::size_t gapEnd_;
+    std::size_t gapStart_ = 0;
+    std::size_t gapEnd_ = 0;
 };
 
 }  // namespace corvala

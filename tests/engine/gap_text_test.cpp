@@ -19,9 +19,11 @@ TEST(GapText, edits_and_searches_equal_those_of_a_plain_string) {
         }
         return text;
     };
+    // One text for every round: starting over must leave nothing of the round before.
+    GapText gap;
     for (int round = 0; round < 400; ++round) {
         Text plain = word(below(40));
-        GapText gap(plain);
+        gap.Assign(plain);
         for (int edit = 0; edit < 60; ++edit) {
             const std::size_t start = below(plain.size());
             const std::size_t end = start + below(plain.size() - start);
@@ -45,7 +47,7 @@ TEST(GapText, edits_and_searches_equal_those_of_a_plain_string) {
             }
             ASSERT_EQ(gap.size(), plain.size());
         }
-        ASSERT_EQ(std::move(gap).Release(), plain);
+        ASSERT_EQ(gap.Whole(), plain);
     }
 }
 
