@@ -33,6 +33,14 @@ int SignificantNibbles(std::uint64_t bits) {
 int Nibble(std::uint64_t bits, int index) { return static_cast<int>((bits >> (4 * index)) & 0xF); }
 
 void AppendDecimal(double value, int precision, Text& out) {
+    // Whole numbers first: most results and operands are, and they need no rounding.
+    if (std::fabs(value) < kTwoPow63) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value) {
+            AppendPadded(whole, 0, out);
+            return;
+        }
+    }
     if (!std::isfinite(value)) {
         AppendFixed(value, precision, out);
         return;
