@@ -211,7 +211,15 @@ void FormulaEngine::EvaluateClass(GapText& text, int priorityClass) {
     }
     const std::span<const TextView> names = index.names();
     const std::span<std::size_t> floor = std::span(floors_).first(names.size());
-    std::fill(floor.begin(), floor.end(), 0);
+    // Only the names that occur have a floor to keep: a rewrite shifts those, not the whole class.
+    std::fill(floor.begin(), floor.end(), Text::npos);
+    std::size_t occurring = 0;
+    for (const auto& hit : hits_) {
+        if (floor[hit.second] == Text::npos) {
+            floor[hit.second] = 0;
+            occurringNames_[occurring++] = hit.second;
+        }
+    }
     for (const auto& [position, k] : hits_) {
         const std::size_t at = text.Find(names[k], floor[k]);
         if (at == Text::npos) {
@@ -228,7 +236,8 @@ void FormulaEngine::EvaluateClass(GapText& text, int priorityClass) {
         if (!rewrite) {
             continue;
         }
-        for (std::size_t& f : floor) {
+        for (const std::size_t name : std::span(occurringNames_).first(occurring)) {
+            std::size_t& f = floor[name];
             if (f > rewrite->start) {
                 f = f >= rewrite->end ? f - (rewrite->end - rewrite->start) + rewrite->length : rewrite->start;
             }

@@ -152,6 +152,7 @@ private:
     static constexpr std::size_t kMostNamesOfAClass = 58;
     std::array<std::size_t, kMostNamesOfAClass> nextStart_;
     std::array<std::size_t, kMostNamesOfAClass> floors_;
+    std::array<std::size_t, kMostNamesOfAClass> occurringNames_;
 };
 
 }  // namespace corvala
