@@ -126,7 +126,8 @@ void ShareFirstPlaceholders(std::vector<std::pair<TextView, std::size_t>>& texts
     if (texts.size() < 2) {
         return;
     }
-    std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Equal texts stay in the order of evaluation, which is the order of their numbers.
+    std::sort(texts.begin(), texts.end());
     for (std::size_t i = 1; i < texts.size(); ++i) {
         if (texts[i].first == texts[i - 1].first) {
             nodes[texts[i].second].placeholder = nodes[texts[i - 1].second].placeholder;
@@ -156,7 +157,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
         host_.ReportCondition(failure->condition, failure->argument);
         return {2, false, NoValue};
     }
-    ScanBrackets(text);
+    ScanBrackets(std::move(text));
     const Text rest = ResolveBrackets();
     host_.ReportCondition(Condition::ClearErrorFlags, u"");
 
@@ -445,38 +446,38 @@ void FormulaEngine::AppendValues(TextView text, Text& out) const {
     }
 }
 
-int FormulaEngine::ScanBrackets(const Text& formula) {
+int FormulaEngine::ScanBrackets(Text formula) {
     bracketMap_.clear();
-    scannedText_ = formula;
+    scannedText_ = std::move(formula);
     const TextView scanned = scannedText_;
-    std::vector<int> open;
+    // The map's nodes stay where they are while later brackets are added.
+    std::vector<BracketInfo*> open;
     // A bracket's depth is final once it closes (or the text ends); it then raises its parent's.
-    const auto settle = [&](int k) {
+    const auto settle = [&open](const BracketInfo& closed) {
         if (!open.empty()) {
-            BracketInfo& parent = bracketMap_[open.back()];
-            parent.depth = std::max(parent.depth, bracketMap_[k].depth + 1);
+            open.back()->depth = std::max(open.back()->depth, closed.depth + 1);
         }
     };
     int count = 0;
     for (std::size_t i = 0; i < scanned.size(); ++i) {
         if (scanned[i] == u'(') {
             ++count;
-            bracketMap_[count] = BracketInfo{static_cast<int>(i), -1, 1, TextView()};
-            open.push_back(count);
+            const auto added =
+                bracketMap_.emplace_hint(bracketMap_.end(), count, BracketInfo{static_cast<int>(i), -1, 1, TextView()});
+            open.push_back(&added->second);
         } else if (scanned[i] == u')' && !open.empty()) {
-            const int k = open.back();
+            BracketInfo& info = *open.back();
             open.pop_back();
-            BracketInfo& info = bracketMap_[k];
             info.end = static_cast<int>(i);
             info.text =
                 scanned.substr(static_cast<std::size_t>(info.start), i - static_cast<std::size_t>(info.start) + 1);
-            settle(k);
+            settle(info);
         }
     }
     while (!open.empty()) {
-        const int k = open.back();
+        const BracketInfo& info = *open.back();
         open.pop_back();
-        settle(k);
+        settle(info);
     }
     return count;
 }
@@ -489,27 +490,26 @@ int FormulaEngine::ScanBrackets(const Text& formula) {
 Text FormulaEngine::ResolveBrackets() {
     std::vector<BracketNode> nodes;
     nodes.reserve(bracketMap_.size());
-    std::vector<std::size_t> open;
-    open.reserve(bracketMap_.size());
     for (const auto& [k, info] : bracketMap_) {
-        const std::size_t node = nodes.size();
-        nodes.push_back({static_cast<std::size_t>(info.start),
-                         static_cast<std::size_t>(info.end),
-                         info.depth,
-                         bracketMap_.size(),
-                         {}});
-        while (!open.empty() && nodes[open.back()].end < nodes[node].start) {
-            nodes[open.back()].past = node;
-            open.pop_back();
+        nodes.push_back({static_cast<std::size_t>(info.start), static_cast<std::size_t>(info.end), info.depth, 0, {}});
+    }
+    // From the last bracket back, a bracket's inner brackets are known: the next one and, past each of
+    // them, the next that still opens inside it.
+    for (std::size_t node = nodes.size(); node-- > 0;) {
+        std::size_t next = node + 1;
+        while (next < nodes.size() && nodes[next].start < nodes[node].end) {
+            next = nodes[next].past;
         }
-        open.push_back(node);
+        nodes[node].past = next;
     }
     std::vector<std::size_t> order(nodes.size());
     for (std::size_t node = 0; node < nodes.size(); ++node) {
         order[node] = node;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&nodes](std::size_t a, std::size_t b) { return nodes[a].depth < nodes[b].depth; });
+    // By depth, and by number within one depth.
+    std::sort(order.begin(), order.end(), [&nodes](std::size_t a, std::size_t b) {
+        return nodes[a].depth != nodes[b].depth ? nodes[a].depth < nodes[b].depth : a < b;
+    });
 
     std::vector<std::pair<TextView, std::size_t>> passTexts;
     passTexts.reserve(nodes.size());

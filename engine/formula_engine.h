@@ -71,7 +71,7 @@ public:
     Text ListValues(TextView text) const;
 
     // Rebuilds BracketMap from the formula and returns the number of opening brackets.
-    int ScanBrackets(const Text& formula);
+    int ScanBrackets(Text formula);
 
     // What ResetCalculation does to the engine: empty tables, ValueIndex 0, LastPriorityClass 1.
     void Reset();
