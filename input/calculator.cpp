@@ -86,9 +86,11 @@ void Calculator::Restart() {
     platform_.inputField.SetListener(nullptr);
     LineLog::Room lb1Room = parts_->log.lb1.ReleaseRoom();
     LineLog::Room lb2Room = parts_->log.lb2.ReleaseRoom();
+    LineLog::Room resultRoom = parts_->resultField.ReleaseRoom();
     parts_.emplace(platform_, options_, folders_, appearance_);
     parts_->log.lb1.Reuse(std::move(lb1Room));
     parts_->log.lb2.Reuse(std::move(lb2Room));
+    parts_->resultField.Reuse(std::move(resultRoom));
     platform_.inputField.SetText(Text());
     platform_.inputField.SetListener(this);
     parts_->random = startedRandom_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/text.h"
 #include "platform/list_box.h"
 #include "results/line_log.h"
@@ -21,6 +23,9 @@ public:
     // The scrolling step on its own, for a text already shown (after "bar" or a font change).
     void UpdateScrollExtent(std::size_t textLength);
     const LineLog& lines() const { return lines_; }
+    // The room of the line, handed on to the result field of a calculator that starts again.
+    LineLog::Room ReleaseRoom() { return lines_.ReleaseRoom(); }
+    void Reuse(LineLog::Room room) { lines_.Reuse(std::move(room)); }
 
     // The "bar" command forces a scrollbar; otherwise the font size step decides how long a result
     // may be before it needs one.
