@@ -96,12 +96,9 @@ private:
     public:
         explicit Placeholder(std::int32_t index) {
             chars_.back() = u']';
-            first_ = chars_.size() - 1;
-            auto rest = static_cast<std::uint32_t>(index);
-            do {
-                chars_[--first_] = static_cast<char16_t>(u'0' + rest % 10);
-                rest /= 10;
-            } while (rest != 0);
+            first_ = static_cast<std::size_t>(
+                WriteDigitsBefore(chars_.data() + chars_.size() - 1, static_cast<std::uint32_t>(index)) -
+                chars_.data());
             chars_[--first_] = u'[';
         }
         operator TextView() const { return TextView(chars_.data() + first_, chars_.size() - first_); }

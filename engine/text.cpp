@@ -284,14 +284,7 @@ Text PadNumber(long long n, int width) {
     return out;
 }
 
-void AppendPadded(long long n, int width, Text& out) {
-    // Digits, padding and sign are written from the end of one buffer and appended at once: line
-    // numbers, placeholders and whole results pass here several times per step.
-    char16_t buffer[32];
-    char16_t* const end = buffer + sizeof buffer / sizeof buffer[0];
-    char16_t* first = end;
-    unsigned long long magnitude =
-        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+char16_t* WriteDigitsBefore(char16_t* end, unsigned long long n) {
     // Two digits per division, from a table of "00" to "99".
     static constexpr auto kPairs = [] {
         std::array<char16_t, 200> pairs{};
@@ -301,18 +294,29 @@ void AppendPadded(long long n, int width, Text& out) {
         }
         return pairs;
     }();
-    while (magnitude >= 100) {
-        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
-        magnitude /= 100;
+    char16_t* first = end;
+    while (n >= 100) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
         *--first = kPairs[pair + 1];
         *--first = kPairs[pair];
     }
-    if (magnitude >= 10) {
-        *--first = kPairs[static_cast<std::size_t>(magnitude) * 2 + 1];
-        *--first = kPairs[static_cast<std::size_t>(magnitude) * 2];
+    if (n >= 10) {
+        *--first = kPairs[static_cast<std::size_t>(n) * 2 + 1];
+        *--first = kPairs[static_cast<std::size_t>(n) * 2];
     } else {
-        *--first = static_cast<char16_t>(u'0' + magnitude);
+        *--first = static_cast<char16_t>(u'0' + n);
     }
+    return first;
+}
+
+void AppendPadded(long long n, int width, Text& out) {
+    // Digits, padding and sign are written from the end of one buffer and appended at once: whole
+    // results pass here several times per step.
+    char16_t buffer[32];
+    char16_t* const end = buffer + sizeof buffer / sizeof buffer[0];
+    char16_t* first =
+        WriteDigitsBefore(end, n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n));
     const long fill = width - (end - first) - (n < 0 ? 1 : 0);
     if (fill > first - buffer - 1) {
         out += n < 0 ? u"-" : u"";

@@ -33,24 +33,19 @@ int SignificantNibbles(std::uint64_t bits) {
 int Nibble(std::uint64_t bits, int index) { return static_cast<int>((bits >> (4 * index)) & 0xF); }
 
 void AppendDecimal(double value, int precision, Text& out) {
-    // Whole numbers first: most results and operands are, and they need no rounding.
-    if (std::fabs(value) < kTwoPow63) {
-        const auto whole = static_cast<long long>(value);
-        if (static_cast<double>(whole) == value) {
-            AppendPadded(whole, 0, out);
-            return;
-        }
-    }
-    if (!std::isfinite(value)) {
+    // The integer form needs a signed 64-bit value; beyond that range (and for infinities and NaN)
+    // only the fixed form is defined. Within it, rounding never leaves it.
+    if (!(value >= -kTwoPow63 && value < kTwoPow63)) {
         AppendFixed(value, precision, out);
+        return;
+    }
+    // Most results and operands are whole numbers, which need no rounding.
+    const auto whole = static_cast<long long>(value);
+    if (static_cast<double>(whole) == value) {
+        AppendPadded(whole, 0, out);
         return;
     }
     const double rounded = std::round(value);
-    // The integer form needs a signed 64-bit value; beyond that range only the fixed form is defined.
-    if (rounded >= kTwoPow63 || rounded < -kTwoPow63) {
-        AppendFixed(value, precision, out);
-        return;
-    }
     // A whole number within a thousandth of the last place shown; one quotient per precision, made once.
     static const std::array<double, kMaxPrecision + 1> tolerances = [] {
         std::array<double, kMaxPrecision + 1> table{};
