@@ -93,22 +93,10 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
     return std::nullopt;
 }
 
-// A bracket of the scanned formula and, once evaluated, the placeholder that stands for it. The
-// brackets are listed in the order of their opening brackets, so the brackets inside one follow it
-// directly; past is the number of the first bracket after them.
-struct BracketNode {
-    std::size_t start;
-    std::size_t end;
-    int depth;
-    std::size_t past;
-    Text placeholder;
-};
-
 // The formula from begin to end with every bracket from first up to last that no other one of them
-// holds replaced by its placeholder.
-Text Compose(TextView formula, std::size_t begin, std::size_t end, std::size_t first, std::size_t last,
-             const std::vector<BracketNode>& nodes) {
-    Text out;
+// holds replaced by its placeholder, appended to out.
+void Compose(TextView formula, std::size_t begin, std::size_t end, std::size_t first, std::size_t last,
+             const std::vector<BracketNode>& nodes, Text& out) {
     std::size_t cursor = begin;
     for (std::size_t node = first; node < last; node = nodes[node].past) {
         out.append(formula.substr(cursor, nodes[node].start - cursor));
@@ -116,7 +104,6 @@ Text Compose(TextView formula, std::size_t begin, std::size_t end, std::size_t f
         cursor = nodes[node].end + 1;
     }
     out.append(formula.substr(cursor, end - cursor));
-    return out;
 }
 
 // Brackets of one pass with equal texts all stand for the first one's placeholder, as replacing every
@@ -143,10 +130,10 @@ FormulaEngine::FormulaEngine(EngineHost& host) : host_(host) {
 }
 
 FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
-    Text text = normalised;
+    TextView text = normalised;
     if (!TrailingOperatorClass(text).empty()) {
         const TextView stripped = TrimRight(text);
-        text = Text(stripped.substr(0, stripped.rfind(u' ')));
+        text = stripped.substr(0, stripped.rfind(u' '));
     }
     if (!HoldsOperation(text)) {
         return {};
@@ -157,8 +144,8 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
         host_.ReportCondition(failure->condition, failure->argument);
         return {2, false, NoValue};
     }
-    ScanBrackets(std::move(text));
-    const Text rest = ResolveBrackets();
+    ScanBrackets(text);
+    const TextView rest = ResolveBrackets();
     host_.ReportCondition(Condition::ClearErrorFlags, u"");
 
     const std::int32_t before = valueIndex_;
@@ -178,25 +165,25 @@ void FormulaEngine::EvaluateExpression(const Text& expression) {
 }
 
 TextView FormulaEngine::Evaluate(TextView text) {
-    line_.clear();
-    line_ += host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
-    line_ += text;
-    line_ += u"  ";
-    AppendExpressions(text, line_);
-    line_ += u' ';
-    AppendValues(text, line_);
-    line_ += u' ';
-    host_.AppendToLB2(line_);
+    room_.line.clear();
+    room_.line += host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
+    room_.line += text;
+    room_.line += u"  ";
+    AppendExpressions(text, room_.line);
+    room_.line += u' ';
+    AppendValues(text, room_.line);
+    room_.line += u' ';
+    host_.AppendToLB2(room_.line);
     // Classes 1 and 4 consist of names with letters, and a rewrite never brings a name in: plain
     // arithmetic needs only the operator classes.
     const bool named = MayHoldNames(text);
-    rewritten_.Assign(text);
+    room_.rewritten.Assign(text);
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
         if (named || priorityClass == 2 || priorityClass == 3) {
-            EvaluateClass(rewritten_, priorityClass);
+            EvaluateClass(room_.rewritten, priorityClass);
         }
     }
-    return rewritten_.Whole();
+    return room_.rewritten.Whole();
 }
 
 // The names are taken in the order of their positions when the class begins; each step then works on
@@ -206,8 +193,8 @@ TextView FormulaEngine::Evaluate(TextView text) {
 // no name), so it stays valid when shifted with the text.
 void FormulaEngine::EvaluateClass(GapText& text, int priorityClass) {
     const NameIndex& index = NamesOfClass(priorityClass);
-    ScanNames(text.Whole(), index, hits_, std::span(nextStart_).first(index.names().size()));
-    if (hits_.empty()) {
+    ScanNames(text.Whole(), index, room_.hits, std::span(nextStart_).first(index.names().size()));
+    if (room_.hits.empty()) {
         return;
     }
     const std::span<const TextView> names = index.names();
@@ -215,13 +202,13 @@ void FormulaEngine::EvaluateClass(GapText& text, int priorityClass) {
     // Only the names that occur have a floor to keep: a rewrite shifts those, not the whole class.
     std::fill(floor.begin(), floor.end(), Text::npos);
     std::size_t occurring = 0;
-    for (const auto& hit : hits_) {
+    for (const auto& hit : room_.hits) {
         if (floor[hit.second] == Text::npos) {
             floor[hit.second] = 0;
             occurringNames_[occurring++] = hit.second;
         }
     }
-    for (const auto& [position, k] : hits_) {
+    for (const auto& [position, k] : room_.hits) {
         const std::size_t at = text.Find(names[k], floor[k]);
         if (at == Text::npos) {
             // An earlier rewrite took this occurrence along ("3 + 1E+5"): nothing left to evaluate.
@@ -259,14 +246,14 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, s
     } else {
         value = EvaluateOneArg(name, operand.value);
     }
-    const Placeholder placeholder = NewValue({value, operand.text, u"", name});
-    line_.clear();
-    AppendShown(operand, line_);
-    line_ += u' ';
-    line_ += name;
-    line_ += u" = ";
-    host_.AppendResult(value, line_);
-    host_.AppendToLB2(line_);
+    const Placeholder placeholder = NewValue(value, operand.text, u"", name);
+    room_.line.clear();
+    AppendShown(operand, room_.line);
+    room_.line += u' ';
+    room_.line += name;
+    room_.line += u" = ";
+    host_.AppendResult(value, room_.line);
+    host_.AppendToLB2(room_.line);
 
     const std::size_t length = operand.text.size() + 1;
     if (at < length || before[at - 1] != u' ' || before.compare(at - length, operand.text.size(), operand.text) != 0) {
@@ -286,16 +273,16 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     const Operand left = FetchBefore(before);
     const Operand right = FetchAfter(after);
     const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
-    const Placeholder placeholder = NewValue({value, left.text, right.text, name});
-    line_.clear();
-    AppendShown(left, line_);
-    line_ += u' ';
-    line_ += name;
-    line_ += u' ';
-    AppendShown(right, line_);
-    line_ += u" = ";
-    host_.AppendResult(value, line_);
-    host_.AppendToLB2(line_);
+    const Placeholder placeholder = NewValue(value, left.text, right.text, name);
+    room_.line.clear();
+    AppendShown(left, room_.line);
+    room_.line += u' ';
+    room_.line += name;
+    room_.line += u' ';
+    AppendShown(right, room_.line);
+    room_.line += u" = ";
+    host_.AppendResult(value, room_.line);
+    host_.AppendToLB2(room_.line);
 
     const std::size_t leftLength = left.text.size() + 1;
     if (at < leftLength || right.text.empty() || 1 + right.text.size() > after.size() || before[at - 1] != u' ' ||
@@ -380,7 +367,7 @@ std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
             return std::nullopt;
         }
     }
-    const ValueEntry* entry = valueTable_.Find(index);
+    const ValueEntry* entry = room_.values.Find(index);
     if (entry == nullptr) {
         return std::nullopt;
     }
@@ -396,8 +383,9 @@ void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
     }
 }
 
-FormulaEngine::Placeholder FormulaEngine::NewValue(ValueEntry entry) {
-    valueIndex_ = valueTable_.Add(std::move(entry));
+FormulaEngine::Placeholder FormulaEngine::NewValue(double value, TextView leftText, TextView rightText,
+                                                   TextView opName) {
+    valueIndex_ = room_.values.Add(value, leftText, rightText, opName);
     return Placeholder(valueIndex_);
 }
 
@@ -417,12 +405,12 @@ void FormulaEngine::AppendExpressions(TextView text, Text& out) const {
     for (std::size_t open = text.find(u'['); open != TextView::npos;) {
         const std::size_t close = text.find(u']', open);
         const TextView placeholder = close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1);
-        const auto expression = expressionMap_.find(placeholder);
+        const TextView* const expression = room_.expressions.Find(placeholder);
         out += u"Expression ";
         out += placeholder;
         out += u" = ";
-        if (expression != expressionMap_.end()) {
-            out += expression->second;
+        if (expression != nullptr) {
+            out += *expression;
         }
         out += u' ';
         open = close == TextView::npos ? close : text.find(u'[', close + 1);
@@ -435,7 +423,7 @@ void FormulaEngine::AppendValues(TextView text, Text& out) const {
         const TextView digits =
             close == TextView::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
         const long long index = LeadingInteger(digits);
-        const ValueEntry* entry = valueTable_.Find(index);
+        const ValueEntry* entry = room_.values.Find(index);
         const double value = entry == nullptr ? 0.0 : entry->value;
         out += u"Value [";
         out += digits;
@@ -446,38 +434,40 @@ void FormulaEngine::AppendValues(TextView text, Text& out) const {
     }
 }
 
-int FormulaEngine::ScanBrackets(Text formula) {
-    bracketMap_.clear();
-    scannedText_ = std::move(formula);
-    const TextView scanned = scannedText_;
-    // The map's nodes stay where they are while later brackets are added.
-    std::vector<BracketInfo*> open;
+int FormulaEngine::ScanBrackets(TextView formula) {
+    room_.brackets.clear();
+    room_.scanned.assign(formula);
+    const TextView scanned = room_.scanned;
+    // The brackets still open, by index.
+    std::vector<std::size_t>& open = room_.openBrackets;
+    open.clear();
     // A bracket's depth is final once it closes (or the text ends); it then raises its parent's.
-    const auto settle = [&open](const BracketInfo& closed) {
+    const auto settle = [this, &open](std::size_t closed) {
         if (!open.empty()) {
-            open.back()->depth = std::max(open.back()->depth, closed.depth + 1);
+            BracketInfo& parent = room_.brackets[open.back()];
+            parent.depth = std::max(parent.depth, room_.brackets[closed].depth + 1);
         }
     };
     int count = 0;
     for (std::size_t i = 0; i < scanned.size(); ++i) {
         if (scanned[i] == u'(') {
+            room_.brackets.push_back(BracketInfo{static_cast<int>(i), -1, 1, TextView()});
+            open.push_back(static_cast<std::size_t>(count));
             ++count;
-            const auto added =
-                bracketMap_.emplace_hint(bracketMap_.end(), count, BracketInfo{static_cast<int>(i), -1, 1, TextView()});
-            open.push_back(&added->second);
         } else if (scanned[i] == u')' && !open.empty()) {
-            BracketInfo& info = *open.back();
+            const std::size_t closed = open.back();
             open.pop_back();
+            BracketInfo& info = room_.brackets[closed];
             info.end = static_cast<int>(i);
             info.text =
                 scanned.substr(static_cast<std::size_t>(info.start), i - static_cast<std::size_t>(info.start) + 1);
-            settle(info);
+            settle(closed);
         }
     }
     while (!open.empty()) {
-        const BracketInfo& info = *open.back();
+        const std::size_t closed = open.back();
         open.pop_back();
-        settle(info);
+        settle(closed);
     }
     return count;
 }
@@ -487,10 +477,11 @@ int FormulaEngine::ScanBrackets(Text formula) {
 // opening brackets. A bracket's text in its pass is its original text with the brackets inside it
 // replaced by their placeholders; equal texts in one pass share the first one's placeholder, as a
 // replacement of every occurrence would leave them.
-Text FormulaEngine::ResolveBrackets() {
-    std::vector<BracketNode> nodes;
-    nodes.reserve(bracketMap_.size());
-    for (const auto& [k, info] : bracketMap_) {
+TextView FormulaEngine::ResolveBrackets() {
+    std::vector<BracketNode>& nodes = room_.bracketNodes;
+    nodes.clear();
+    nodes.reserve(room_.brackets.size());
+    for (const BracketInfo& info : room_.brackets) {
         nodes.push_back({static_cast<std::size_t>(info.start), static_cast<std::size_t>(info.end), info.depth, 0, {}});
     }
     // From the last bracket back, a bracket's inner brackets are known: the next one and, past each of
@@ -502,7 +493,8 @@ Text FormulaEngine::ResolveBrackets() {
         }
         nodes[node].past = next;
     }
-    std::vector<std::size_t> order(nodes.size());
+    std::vector<std::size_t>& order = room_.passOrder;
+    order.resize(nodes.size());
     for (std::size_t node = 0; node < nodes.size(); ++node) {
         order[node] = node;
     }
@@ -511,7 +503,7 @@ Text FormulaEngine::ResolveBrackets() {
         return nodes[a].depth != nodes[b].depth ? nodes[a].depth < nodes[b].depth : a < b;
     });
 
-    std::vector<std::pair<TextView, std::size_t>> passTexts;
+    std::vector<std::pair<TextView, std::size_t>>& passTexts = room_.passTexts;
     passTexts.reserve(nodes.size());
     for (std::size_t passStart = 0; passStart < order.size();) {
         const int depth = nodes[order[passStart]].depth;
@@ -520,7 +512,9 @@ Text FormulaEngine::ResolveBrackets() {
         for (; passEnd < order.size() && nodes[order[passEnd]].depth == depth; ++passEnd) {
             const std::size_t node = order[passEnd];
             BracketNode& bracket = nodes[node];
-            Text current = Compose(scannedText_, bracket.start, bracket.end + 1, node + 1, bracket.past, nodes);
+            Text& current = room_.composed;
+            current.clear();
+            Compose(room_.scanned, bracket.start, bracket.end + 1, node + 1, bracket.past, nodes, current);
             const std::int32_t before = valueIndex_;
             const TextView leftover = Evaluate(current);
             if (valueIndex_ == before) {
@@ -530,19 +524,20 @@ Text FormulaEngine::ResolveBrackets() {
                 RejectGluedValues(leftover);
             }
             bracket.placeholder = TextView(Placeholder(valueIndex_));
-            // The map's nodes stay where they are, so the view of the text stays valid.
-            const Text& stored = expressionMap_.insert_or_assign(bracket.placeholder, std::move(current)).first->second;
-            passTexts.emplace_back(stored, node);
+            // Every bracket makes a new value, so its placeholder's number is larger than any stored.
+            passTexts.emplace_back(room_.expressions.Add(valueIndex_, current), node);
         }
         ShareFirstPlaceholders(passTexts, nodes);
         passStart = passEnd;
     }
-    return Compose(scannedText_, 0, scannedText_.size(), 0, nodes.size(), nodes);
+    room_.composed.clear();
+    Compose(room_.scanned, 0, room_.scanned.size(), 0, nodes.size(), nodes, room_.composed);
+    return room_.composed;
 }
 
 void FormulaEngine::GiveOwnValue(TextView content) {
     Operand own = ReadOperand(content);
-    NewValue({own.value, std::move(own.text), u"", u""});
+    NewValue(own.value, own.text, u"", u"");
 }
 
 // What an evaluation leaves besides its result is discarded, except a value glued to a number or to
@@ -555,7 +550,7 @@ void FormulaEngine::RejectGluedValues(TextView leftover) {
         const TextView word = leftover.substr(start, end - start);
         if (Contains(word, u'[') && !PlaceholderValue(word)) {
             host_.ReportCondition(Condition::UnconvertibleOperand, Text(word));
-            NewValue({NoValue, Text(leftover), u"", u""});
+            NewValue(NoValue, leftover, u"", u"");
             return;
         }
         start = end + 1;
@@ -563,16 +558,30 @@ void FormulaEngine::RejectGluedValues(TextView leftover) {
 }
 
 void FormulaEngine::Reset() {
-    valueTable_.clear();
+    room_.values.clear();
     valueIndex_ = 0;
-    expressionMap_.clear();
-    bracketMap_.clear();
-    scannedText_.clear();
+    room_.expressions.clear();
+    room_.brackets.clear();
+    room_.scanned.clear();
     lastPriorityClass_ = 1;
 }
 
+FormulaEngine::Room FormulaEngine::ReleaseRoom() {
+    Reset();
+    room_.composed.clear();
+    room_.line.clear();
+    room_.hits.clear();
+    room_.openBrackets.clear();
+    room_.bracketNodes.clear();
+    room_.passOrder.clear();
+    room_.passTexts.clear();
+    return std::move(room_);
+}
+
+void FormulaEngine::Reuse(Room room) { room_ = std::move(room); }
+
 double FormulaEngine::CurrentValue() const {
-    const ValueEntry* entry = valueTable_.Find(valueIndex_);
+    const ValueEntry* entry = room_.values.Find(valueIndex_);
     return entry == nullptr ? 0.0 : entry->value;
 }
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/engine_host.h"
+#include "engine/expression_list.h"
 #include "engine/gap_text.h"
 #include "engine/loop_budget.h"
 #include "engine/text.h"
@@ -36,6 +36,36 @@ struct BracketInfo {
     // Points into the engine's copy of the scanned formula, valid until the next scan or Reset: a deep
     // nesting would otherwise copy the formula once per bracket.
     TextView text;
+};
+
+// The brackets of a scanned formula, numbered 1, 2, 3 ... in the order of their opening brackets.
+class BracketList {
+public:
+    // The bracket numbered number; one that does not exist is a fault of the caller.
+    const BracketInfo& at(int number) const { return brackets_.at(static_cast<std::size_t>(number) - 1); }
+    bool empty() const { return brackets_.empty(); }
+    std::size_t size() const { return brackets_.size(); }
+    auto begin() const { return brackets_.begin(); }
+    auto end() const { return brackets_.end(); }
+
+    // The bracket at index, one less than its number.
+    BracketInfo& operator[](std::size_t index) { return brackets_[index]; }
+    void push_back(const BracketInfo& bracket) { brackets_.push_back(bracket); }
+    void clear() { brackets_.clear(); }
+
+private:
+    std::vector<BracketInfo> brackets_;
+};
+
+// A bracket of the scanned formula and, once evaluated, the placeholder that stands for it. The
+// brackets are listed in the order of their opening brackets, so the brackets inside one follow it
+// directly; past is the number of the first bracket after them.
+struct BracketNode {
+    std::size_t start;
+    std::size_t end;
+    int depth;
+    std::size_t past;
+    Text placeholder;
 };
 
 struct FormulaOutcome {
@@ -71,15 +101,42 @@ public:
     Text ListValues(TextView text) const;
 
     // Rebuilds BracketMap from the formula and returns the number of opening brackets.
-    int ScanBrackets(Text formula);
+    int ScanBrackets(TextView formula);
 
     // What ResetCalculation does to the engine: empty tables, ValueIndex 0, LastPriorityClass 1.
     void Reset();
 
-    const corvala::ValueTable& ValueTable() const { return valueTable_; }
+    // What the engine keeps from formula to formula: its tables and the storage of its scratch space.
+    // A calculator that starts again hands it, emptied, to its new engine, which then needs no
+    // allocation for it while formulas fit.
+    struct Room {
+        corvala::ValueTable values;
+        ExpressionList expressions;
+        BracketList brackets;
+        // The formula the brackets were scanned from.
+        Text scanned;
+        // Scratch space: a bracket's text or the whole formula with the brackets inside replaced by
+        // their placeholders, the text being evaluated, the LB2 line being built, what EvaluateClass
+        // finds, the brackets still open while scanning, and the brackets with their order and texts
+        // while resolving them.
+        Text composed;
+        GapText rewritten;
+        Text line;
+        std::vector<std::pair<std::size_t, std::size_t>> hits;
+        std::vector<std::size_t> openBrackets;
+        std::vector<BracketNode> bracketNodes;
+        std::vector<std::size_t> passOrder;
+        std::vector<std::pair<TextView, std::size_t>> passTexts;
+    };
+    // Leaves the engine empty; it is about to be dropped.
+    Room ReleaseRoom();
+    // Takes the room for the formulas to come, when the engine holds no values yet.
+    void Reuse(Room room);
+
+    const corvala::ValueTable& ValueTable() const { return room_.values; }
     std::int32_t ValueIndex() const { return valueIndex_; }
-    const std::map<Text, Text, std::less<>>& ExpressionMap() const { return expressionMap_; }
-    const std::map<int, BracketInfo>& BracketMap() const { return bracketMap_; }
+    const ExpressionList& ExpressionMap() const { return room_.expressions; }
+    const BracketList& BracketMap() const { return room_.brackets; }
     int LastPriorityClass() const { return lastPriorityClass_; }
     // ValueTable[ValueIndex]; 0.0 before the first value.
     double CurrentValue() const;
@@ -123,28 +180,21 @@ private:
     std::optional<double> PlaceholderValue(TextView text) const;
     // The operand as a step line shows it: a resolved placeholder as its value, then rendered for LB2.
     void AppendShown(const Operand& operand, Text& line) const;
-    Placeholder NewValue(ValueEntry entry);
+    Placeholder NewValue(double value, TextView leftText, TextView rightText, TextView opName);
 
     void AppendExpressions(TextView text, Text& out) const;
     void AppendValues(TextView text, Text& out) const;
 
-    Text ResolveBrackets();
+    // The formula with every outermost bracket replaced by its placeholder, valid until the next call.
+    TextView ResolveBrackets();
     void GiveOwnValue(TextView content);
     void RejectGluedValues(TextView leftover);
 
     EngineHost& host_;
-    corvala::ValueTable valueTable_;
+    Room room_;
     std::int32_t valueIndex_ = 0;
-    std::map<Text, Text, std::less<>> expressionMap_;
-    std::map<int, BracketInfo> bracketMap_;
-    Text scannedText_;
     int lastPriorityClass_ = 1;
     LoopBudget loopBudget_;
-    // Scratch space kept to reuse its storage: the text being evaluated, the LB2 line being built,
-    // and what EvaluateClass finds.
-    GapText rewritten_;
-    Text line_;
-    std::vector<std::pair<std::size_t, std::size_t>> hits_;
     // One place per name of the largest class, the one-argument functions with the conversions.
     static constexpr std::size_t kMostNamesOfAClass = 58;
     std::array<std::size_t, kMostNamesOfAClass> nextStart_;

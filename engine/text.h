@@ -25,25 +25,46 @@ TextView TrimLeft(TextView text);
 TextView TrimRight(TextView text);
 TextView Trim(TextView text);
 
-// The first position at or after from whose character is one of Chars, npos when there is none. Eight
-// characters are compared at once: the normaliser and the LB2 lines search whole formulas this way.
+// Eight characters of a text, compared at once: the normaliser and the LB2 lines search whole
+// formulas this way. A comparison sets every bit of each lane where it holds.
+using TextLane = std::uint16_t;
+using TextLanes = TextLane __attribute__((vector_size(16)));
+inline constexpr std::size_t kTextLanes = sizeof(TextLanes) / sizeof(TextLane);
+
+inline TextLanes LoadLanes(const char16_t* at) {
+    TextLanes lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    return lanes;
+}
+
+inline bool AnyLane(TextLanes hit) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hit, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The first lane of hit whose comparison held; kTextLanes when none did.
+inline std::size_t FirstHitLane(TextLanes hit) {
+    static_assert(std::endian::native == std::endian::little, "the lane order below is little-endian");
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hit, sizeof halves);
+    if (halves[0] != 0) {
+        return static_cast<std::size_t>(std::countr_zero(halves[0])) / 16;
+    }
+    if (halves[1] != 0) {
+        return kTextLanes / 2 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 16;
+    }
+    return kTextLanes;
+}
+
+// The first position at or after from whose character is one of Chars, npos when there is none.
 template <char16_t... Chars>
 std::size_t FindFirstOf(TextView text, std::size_t from = 0) {
-    static_assert(std::endian::native == std::endian::little, "the lane order below is little-endian");
-    using Lane = std::uint16_t;
-    using Lanes = Lane __attribute__((vector_size(16)));
-    constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(Lane);
-    for (; from + kLanes <= text.size(); from += kLanes) {
-        Lanes units;
-        std::memcpy(&units, text.data() + from, sizeof units);
-        const Lanes hit = ((units == Lane(Chars)) | ...);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &hit, sizeof halves);
-        if (halves[0] != 0) {
-            return from + static_cast<std::size_t>(std::countr_zero(halves[0])) / 16;
-        }
-        if (halves[1] != 0) {
-            return from + kLanes / 2 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 16;
+    for (; from + kTextLanes <= text.size(); from += kTextLanes) {
+        const TextLanes units = LoadLanes(text.data() + from);
+        const std::size_t lane = FirstHitLane(((units == TextLane(Chars)) | ...));
+        if (lane < kTextLanes) {
+            return from + lane;
         }
     }
     for (; from < text.size(); ++from) {

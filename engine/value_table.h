@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/text.h"
 
@@ -15,30 +19,57 @@ struct ValueEntry {
     TextView opName;
 };
 
-// The engine's values, numbered 1, 2, 3 ... in the order they were made since the last clear. A
-// deque keeps every entry where it was made, so a long session never copies the table.
+// The engine's values, numbered 1, 2, 3 ... in the order they were made since the last clear. The
+// entries live in blocks that stay where they are, so a long session never copies the table; an empty
+// table has no block yet, and a cleared one keeps its first block for the values to come.
 class ValueTable {
 public:
     // The entry numbered index; nullptr when there is none.
     const ValueEntry* Find(long long index) const {
-        return index >= 1 && static_cast<unsigned long long>(index) <= entries_.size()
-                   ? &entries_[static_cast<std::size_t>(index - 1)]
+        return index >= 1 && static_cast<unsigned long long>(index) <= size_
+                   ? &Entry(static_cast<std::size_t>(index - 1))
                    : nullptr;
     }
     // As Find, but an entry that does not exist is a fault of the caller.
-    const ValueEntry& at(std::int32_t index) const { return entries_.at(static_cast<std::size_t>(index - 1)); }
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
-
-    // Adds the entry and returns its number.
-    std::int32_t Add(ValueEntry entry) {
-        entries_.push_back(std::move(entry));
-        return static_cast<std::int32_t>(entries_.size());
+    const ValueEntry& at(std::int32_t index) const {
+        const ValueEntry* entry = Find(index);
+        if (entry == nullptr) {
+            throw std::out_of_range("no value with this number");
+        }
+        return *entry;
     }
-    void clear() { entries_.clear(); }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+
+    // Adds an entry, written in place, and returns its number.
+    std::int32_t Add(double value, TextView leftText, TextView rightText, TextView opName) {
+        if (size_ == blocks_.size() * kBlockSize) {
+            blocks_.push_back(std::make_unique<Block>());
+        }
+        ValueEntry& entry = Entry(size_);
+        entry.value = value;
+        entry.leftText.assign(leftText);
+        entry.rightText.assign(rightText);
+        entry.opName = opName;
+        return static_cast<std::int32_t>(++size_);
+    }
+    void clear() {
+        for (std::size_t k = 0; k < std::min(size_, kBlockSize); ++k) {
+            Entry(k) = ValueEntry();
+        }
+        blocks_.resize(std::min<std::size_t>(blocks_.size(), 1));
+        size_ = 0;
+    }
 
 private:
-    std::deque<ValueEntry> entries_;
+    static constexpr std::size_t kBlockSize = 64;
+    using Block = std::array<ValueEntry, kBlockSize>;
+
+    const ValueEntry& Entry(std::size_t k) const { return (*blocks_[k / kBlockSize])[k % kBlockSize]; }
+    ValueEntry& Entry(std::size_t k) { return (*blocks_[k / kBlockSize])[k % kBlockSize]; }
+
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::size_t size_ = 0;
 };
 
 }  // namespace corvala

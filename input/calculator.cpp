@@ -87,10 +87,12 @@ void Calculator::Restart() {
     LineLog::Room lb1Room = parts_->log.lb1.ReleaseRoom();
     LineLog::Room lb2Room = parts_->log.lb2.ReleaseRoom();
     LineLog::Room resultRoom = parts_->resultField.ReleaseRoom();
+    FormulaEngine::Room engineRoom = parts_->engine.ReleaseRoom();
     parts_.emplace(platform_, options_, folders_, appearance_);
     parts_->log.lb1.Reuse(std::move(lb1Room));
     parts_->log.lb2.Reuse(std::move(lb2Room));
     parts_->resultField.Reuse(std::move(resultRoom));
+    parts_->engine.Reuse(std::move(engineRoom));
     platform_.inputField.SetText(Text());
     platform_.inputField.SetListener(this);
     parts_->random = startedRandom_;
