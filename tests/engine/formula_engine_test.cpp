@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/normaliser.h"
@@ -107,6 +109,80 @@ TEST_F(Evaluator, placeholders_keep_counting_across_formulas_until_reset) {
     host.lb2.clear();
     Calculate(u"(1+2)*2");
     EXPECT_EQ(host.lb2[2], u"Calculated sub-expression: [1] * 2  Expression [1] = (1 + 2)  Value [1] = 3.00000  ");
+}
+
+// Views and entries handed out early must survive the storage growing over a long session.
+TEST_F(Evaluator, a_long_session_keeps_every_expression_and_value_where_it_was_made) {
+    struct Made {
+        std::int32_t placeholder;
+        Text expression;
+        TextView earlyView;
+        const ValueEntry* earlyEntry;
+    };
+    std::vector<Made> made;
+    for (int k = 0; k < 300; ++k) {
+        // Bracket texts of 20 to 620 characters, so the texts outgrow several blocks.
+        Text expression = u"(" + FromAscii(std::to_string(k));
+        for (int term = 0; term < k % 50; ++term) {
+            expression += u" + 1";
+        }
+        expression += u")";
+        Calculate(expression + u" * 2");
+        const std::int32_t placeholder = engine.ValueIndex() - 1;
+        const Text name = u"[" + FromAscii(std::to_string(placeholder)) + u"]";
+        made.push_back(
+            {placeholder, expression, engine.ExpressionMap().at(name), &engine.ValueTable().at(placeholder)});
+    }
+    // Thousands of values: the table has grown over many blocks.
+    EXPECT_GT(engine.ValueTable().size(), 5000U);
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        const Text name = u"[" + FromAscii(std::to_string(made[k].placeholder)) + u"]";
+        ASSERT_EQ(made[k].earlyView, made[k].expression) << k;
+        ASSERT_EQ(engine.ExpressionMap().at(name), made[k].expression) << k;
+        ASSERT_EQ(&engine.ValueTable().at(made[k].placeholder), made[k].earlyEntry) << k;
+        ASSERT_EQ(made[k].earlyEntry->value, static_cast<double>(k + k % 50)) << k;
+    }
+}
+
+TEST_F(Evaluator, expressions_are_found_only_under_the_placeholders_the_engine_writes) {
+    Calculate(u"(1+2)*2");
+    EXPECT_EQ(engine.ListExpressions(u"[1]"), u"Expression [1] = (1 + 2) ");
+    EXPECT_EQ(engine.ListExpressions(u"[01] [0] [1x] [-1] [2]"),
+              u"Expression [01] =  Expression [0] =  Expression [1x] =  Expression [-1] =  Expression [2] =  ");
+    EXPECT_THROW(engine.ExpressionMap().at(u"[2]"), std::out_of_range);
+    EXPECT_THROW(engine.ValueTable().at(3), std::out_of_range);
+    EXPECT_THROW(engine.BracketMap().at(2), std::out_of_range);
+}
+
+// A restarting calculator hands its engine's room to the new engine: what was computed before must
+// leave no trace in what the new engine writes.
+TEST_F(Evaluator, an_engine_that_takes_over_a_room_computes_as_a_new_one) {
+    const std::vector<Text> formulas = {
+        u"((1 + 2) * 3) - (4)",           u"2 sqrt(4)", u"(1 + 2) * (1 + 2) + 45 tan", u"3 + pi", u"((((7))))",
+        u"(2 pow 3 pow 2) XOR (6 mod 4)", u"(1 + 2"};
+    for (int round = 0; round < 40; ++round) {
+        for (const Text& formula : formulas) {
+            Calculate(formula);
+        }
+    }
+    FakeHost fresh;
+    FormulaEngine freshEngine{fresh};
+    FakeHost reusing;
+    FormulaEngine reusingEngine{reusing};
+    reusingEngine.Reuse(engine.ReleaseRoom());
+    EXPECT_TRUE(engine.ValueTable().empty());
+    EXPECT_TRUE(engine.ExpressionMap().empty());
+    for (const Text& formula : formulas) {
+        const Text normalised = NormaliseFormula(ToInternalForms(formula));
+        const FormulaOutcome expected = freshEngine.EvaluateFormula(normalised);
+        const FormulaOutcome actual = reusingEngine.EvaluateFormula(normalised);
+        EXPECT_EQ(actual.code, expected.code) << ToUtf8(formula);
+        EXPECT_EQ(actual.evaluated, expected.evaluated) << ToUtf8(formula);
+        EXPECT_TRUE(actual.value == expected.value || (std::isnan(actual.value) && std::isnan(expected.value)));
+    }
+    EXPECT_EQ(reusing.lb2, fresh.lb2);
+    EXPECT_EQ(reusing.conditions, fresh.conditions);
+    EXPECT_EQ(reusingEngine.ValueIndex(), freshEngine.ValueIndex());
 }
 
 TEST_F(Evaluator, last_priority_class_is_that_of_the_last_two_argument_operation) {
