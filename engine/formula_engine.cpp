@@ -326,13 +326,13 @@ Operand FormulaEngine::FetchAfter(TextView after) {
 
 Operand FormulaEngine::ReadOperand(TextView text) {
     Operand operand;
-    operand.text = Text(text);
+    operand.text = text;
     if (Contains(text, u'[')) {
         operand.kind = OperandKind::ValueRef;
         const std::optional<double> value = PlaceholderValue(text);
         if (!value) {
             // A number or value glued to another one ("2[1]", "[1][2]") has no value of its own.
-            host_.ReportCondition(Condition::UnconvertibleOperand, operand.text);
+            host_.ReportCondition(Condition::UnconvertibleOperand, Text(text));
         }
         operand.known = value.has_value();
         operand.value = value.value_or(NoValue);

@@ -24,8 +24,8 @@ struct Operand {
     // For a ValueRef: whether its placeholder names an entry of the value table.
     bool known = false;
     double value = 0.0;
-    // As it stood in the formula.
-    Text text;
+    // Where it stands in the text it was fetched from, valid as long as that text.
+    TextView text;
 };
 
 struct BracketInfo {
@@ -93,7 +93,8 @@ public:
     // ValueTable[ValueIndex].
     void EvaluateExpression(const Text& expression);
 
-    // The operand beside the first occurrence of name; an empty literal when the name does not occur.
+    // The operand beside the first occurrence of name; an empty literal when the name does not occur. Its
+    // text is a view of text.
     Operand FetchOperand(TextView text, TextView name, OperandSide side);
 
     // Log fragments: "Expression [n] = (bracket text) " and "Value [n] = 3.00000 " per placeholder.

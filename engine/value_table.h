@@ -53,10 +53,8 @@ public:
         entry.opName = opName;
         return static_cast<std::int32_t>(++size_);
     }
+    // Entries past the size are never read, and Add overwrites every field of one.
     void clear() {
-        for (std::size_t k = 0; k < std::min(size_, kBlockSize); ++k) {
-            Entry(k) = ValueEntry();
-        }
         blocks_.resize(std::min<std::size_t>(blocks_.size(), 1));
         size_ = 0;
     }
