@@ -86,75 +86,12 @@ namespace {
 // The sign marker, which the display forms write as a minus.
 constexpr char16_t kSignMarker = u'~';
 
-// The distinct pairs of first and second letters of the internal forms.
-constexpr std::size_t kInternalFormPairCount = [] {
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < AliasInternalNames.size(); ++k) {
-        const TextView pair = AliasInternalNames[k].substr(0, 2);
-        count += std::none_of(AliasInternalNames.begin(), AliasInternalNames.begin() + static_cast<std::ptrdiff_t>(k),
-                              [pair](TextView name) { return name.starts_with(pair); })
-                     ? 1
-                     : 0;
-    }
-    return count;
-}();
-constexpr auto kInternalFormPairs = [] {
-    std::array<std::array<char16_t, 2>, kInternalFormPairCount> pairs{};
-    std::size_t count = 0;
-    for (TextView name : AliasInternalNames) {
-        const std::array<char16_t, 2> pair{name[0], name[1]};
-        if (std::find(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(count), pair) ==
-            pairs.begin() + static_cast<std::ptrdiff_t>(count)) {
-            pairs[count++] = pair;
-        }
-    }
-    return pairs;
-}();
-
-// The distinct first letters of the internal forms.
-constexpr std::size_t kInternalFormFirstCount = [] {
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < kInternalFormPairs.size(); ++k) {
-        count += std::none_of(kInternalFormPairs.begin(), kInternalFormPairs.begin() + static_cast<std::ptrdiff_t>(k),
-                              [&](const auto& pair) { return pair[0] == kInternalFormPairs[k][0]; })
-                     ? 1
-                     : 0;
-    }
-    return count;
-}();
-constexpr auto kInternalFormFirsts = [] {
-    std::array<char16_t, kInternalFormFirstCount> firsts{};
-    std::size_t count = 0;
-    for (const auto& pair : kInternalFormPairs) {
-        if (std::find(firsts.begin(), firsts.begin() + static_cast<std::ptrdiff_t>(count), pair[0]) ==
-            firsts.begin() + static_cast<std::ptrdiff_t>(count)) {
-            firsts[count++] = pair[0];
-        }
-    }
-    return firsts;
-}();
-
-// Each first letter has a bit; a second letter has the bits of the first letters it follows.
-struct LetterBits {
-    std::array<std::uint8_t, 128> first{};
-    std::array<std::uint8_t, 128> follows{};
-};
-constexpr LetterBits kInternalFormLetters = [] {
-    static_assert(kInternalFormFirsts.size() <= 8);
-    LetterBits letters;
-    for (std::size_t k = 0; k < kInternalFormFirsts.size(); ++k) {
-        letters.first[kInternalFormFirsts[k]] = static_cast<std::uint8_t>(1U << k);
-    }
-    for (const auto& pair : kInternalFormPairs) {
-        letters.follows[pair[1]] |= letters.first[pair[0]];
-    }
-    return letters;
-}();
-
-bool StartsInternalForm(char16_t first, char16_t second) {
-    return first < kInternalFormLetters.first.size() && second < kInternalFormLetters.follows.size() &&
-           (kInternalFormLetters.first[first] & kInternalFormLetters.follows[second]) != 0;
-}
+// Where a replacement by a display form may start: the sign marker and the first letters of the
+// internal forms.
+constexpr TextView kDisplayFormStarts = u"~aiEx";
+static_assert(kDisplayFormStarts[0] == kSignMarker);
+static_assert(std::all_of(AliasInternalNames.begin(), AliasInternalNames.end(),
+                          [](TextView name) { return kDisplayFormStarts.find(name[0]) != TextView::npos; }));
 
 // A display form is exactly as long as its internal form: an LB2 line keeps its length when it is
 // written in display forms, so the log reserves its room before writing it.
@@ -167,25 +104,50 @@ static_assert([] {
     return true;
 }());
 
-// The first position at or after from where the sign marker or the first two letters of an internal
-// form stand; the text's size when there is none. Where a first letter stands, the character after it
-// is compared too, so the letters of the log's own words ("Expression", "Value") do not stop the
-// search.
-std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
-    const char16_t* const data = text.data();
-    for (; from + kTextLanes < text.size(); from += kTextLanes) {
-        const TextLanes units = LoadLanes(data + from);
-        TextLanes first = units == TextLane(kSignMarker);
-        for (const char16_t letter : kInternalFormFirsts) {
-            first |= units == TextLane(letter);
+// Whether a display form replaces what stands at i: the sign marker, or the first two letters of an
+// internal form. Each first letter has a bit; a second letter has the bits of the first letters it
+// follows.
+bool StartsDisplayForm(TextView text, std::size_t i) {
+    struct LetterBits {
+        std::array<std::uint8_t, 128> first{};
+        std::array<std::uint8_t, 128> follows{};
+    };
+    static constexpr LetterBits bits = [] {
+        LetterBits letters;
+        for (std::size_t k = 0; k < kDisplayFormStarts.size(); ++k) {
+            letters.first[kDisplayFormStarts[k]] = static_cast<std::uint8_t>(1U << k);
         }
-        if (!AnyLane(first)) {
+        for (TextView name : AliasInternalNames) {
+            letters.follows[name[1]] |= letters.first[name[0]];
+        }
+        return letters;
+    }();
+    const char16_t c = text[i];
+    if (c == kSignMarker) {
+        return true;
+    }
+    return i + 1 < text.size() && c < bits.first.size() && text[i + 1] < bits.follows.size() &&
+           (bits.first[c] & bits.follows[text[i + 1]]) != 0;
+}
+
+// The first position at or after from where a display form replaces what stands; the text's size
+// when there is none. Eight positions are compared at once: with the first letters, and where one
+// stands, each together with the character after it, so the letters of the log's own words
+// ("Expression", "Value") do not stop the search.
+std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
+    for (; from + kTextLanes < text.size(); from += kTextLanes) {
+        const TextLanes units = LoadLanes(text.data() + from);
+        TextLanes starts = units == TextLane(kSignMarker);
+        for (const char16_t c : kDisplayFormStarts.substr(1)) {
+            starts |= units == TextLane(c);
+        }
+        if (!AnyLane(starts)) {
             continue;
         }
-        const TextLanes next = LoadLanes(data + from + 1);
+        const TextLanes next = LoadLanes(text.data() + from + 1);
         TextLanes hit = units == TextLane(kSignMarker);
-        for (const auto& pair : kInternalFormPairs) {
-            hit |= (units == TextLane(pair[0])) & (next == TextLane(pair[1]));
+        for (const TextView name : AliasInternalNames) {
+            hit |= (units == TextLane(name[0])) & (next == TextLane(name[1]));
         }
         const std::size_t lane = FirstHitLane(hit);
         if (lane < kTextLanes) {
@@ -193,7 +155,7 @@ std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
         }
     }
     for (; from < text.size(); ++from) {
-        if (data[from] == kSignMarker || (from + 1 < text.size() && StartsInternalForm(data[from], data[from + 1]))) {
+        if (StartsDisplayForm(text, from)) {
             return from;
         }
     }
