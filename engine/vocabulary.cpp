@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace corvala {
 
@@ -130,6 +131,18 @@ bool StartsDisplayForm(TextView text, std::size_t i) {
            (bits.first[c] & bits.follows[text[i + 1]]) != 0;
 }
 
+// The lanes that hold one of the characters that start a display form, and the lanes where the first
+// two letters of an internal form stand, next holding the characters after units. Folded over the
+// tables at compile time, so every optimisation level compares constants.
+template <std::size_t... K>
+TextLanes DisplayFormStartLanes(TextLanes units, std::index_sequence<K...>) {
+    return ((units == TextLane(kDisplayFormStarts[K])) | ...);
+}
+template <std::size_t... K>
+TextLanes InternalFormLanes(TextLanes units, TextLanes next, std::index_sequence<K...>) {
+    return (((units == TextLane(AliasInternalNames[K][0])) & (next == TextLane(AliasInternalNames[K][1]))) | ...);
+}
+
 // The first position at or after from where a display form replaces what stands; the text's size
 // when there is none. Eight positions are compared at once: with the first letters, and where one
 // stands, each together with the character after it, so the letters of the log's own words
@@ -137,18 +150,12 @@ bool StartsDisplayForm(TextView text, std::size_t i) {
 std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
     for (; from + kTextLanes < text.size(); from += kTextLanes) {
         const TextLanes units = LoadLanes(text.data() + from);
-        TextLanes starts = units == TextLane(kSignMarker);
-        for (const char16_t c : kDisplayFormStarts.substr(1)) {
-            starts |= units == TextLane(c);
-        }
-        if (!AnyLane(starts)) {
+        if (!AnyLane(DisplayFormStartLanes(units, std::make_index_sequence<kDisplayFormStarts.size()>()))) {
             continue;
         }
         const TextLanes next = LoadLanes(text.data() + from + 1);
-        TextLanes hit = units == TextLane(kSignMarker);
-        for (const TextView name : AliasInternalNames) {
-            hit |= (units == TextLane(name[0])) & (next == TextLane(name[1]));
-        }
+        const TextLanes hit = (units == TextLane(kSignMarker)) |
+                              InternalFormLanes(units, next, std::make_index_sequence<AliasInternalNames.size()>());
         const std::size_t lane = FirstHitLane(hit);
         if (lane < kTextLanes) {
             return from + lane;
