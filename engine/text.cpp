@@ -257,8 +257,8 @@ void ReplaceAll(Text& text, TextView from, TextView to) {
     text = std::move(out);
 }
 
-bool ConsistsOf(TextView text, TextView allowed) {
-    return std::all_of(text.begin(), text.end(), [allowed](char16_t c) { return Contains(allowed, c); });
+bool ConsistsOf(TextView text, const AsciiSet& allowed) {
+    return std::all_of(text.begin(), text.end(), [&allowed](char16_t c) { return allowed.Holds(c); });
 }
 
 Text LastWord(TextView text) {

@@ -81,8 +81,23 @@ bool Contains(TextView text, char16_t c);
 // time.
 bool SameText(TextView a, TextView b);
 bool StartsWith(TextView text, TextView prefix);
+// A set of ASCII characters, made at compile time, each tested in one step. A character outside
+// ASCII in the set does not compile.
+class AsciiSet {
+public:
+    consteval explicit AsciiSet(TextView chars) {
+        for (const char16_t c : chars) {
+            bits_[c / 64] |= std::uint64_t{1} << (c % 64);
+        }
+    }
+    constexpr bool Holds(char16_t c) const { return c < 128 && ((bits_[c / 64] >> (c % 64)) & 1U) != 0; }
+
+private:
+    std::uint64_t bits_[2] = {0, 0};
+};
+
 // Every character of text is one of allowed (an empty text is).
-bool ConsistsOf(TextView text, TextView allowed);
+bool ConsistsOf(TextView text, const AsciiSet& allowed);
 
 // Replaces every occurrence from left to right; an empty pattern leaves the text alone.
 void ReplaceAll(Text& text, TextView from, TextView to);

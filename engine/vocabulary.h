@@ -54,6 +54,8 @@ inline constexpr std::array<TextView, 29> NamedValueTokens = {
 
 inline constexpr TextView NumberChars = u"-1234567890.,EbhxABCDEFabcdef";
 inline constexpr TextView OperandChars = u"~-1234567890.,EbhxABCDEFabcdef _";
+inline constexpr AsciiSet NumberCharSet{NumberChars};
+inline constexpr AsciiSet OperandCharSet{OperandChars};
 inline constexpr TextView BracketChars = u"()";
 
 // Calls visit with every piece of text whose characters a formula may hold: the operand characters,

@@ -68,7 +68,7 @@ void FormulaPath::InputFieldChanged() {
 }
 
 void FormulaPath::ShowLoneNumber(const Text& input) {
-    if (ConsistsOf(Trim(input), NumberChars)) {
+    if (ConsistsOf(Trim(input), NumberCharSet)) {
         const double value = OperandToDouble(input, Reporting::Report, host_);
         state_.lastResult = value;
         resultField_.Show(host_.RenderResult(value));

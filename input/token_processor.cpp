@@ -17,13 +17,9 @@ constexpr size_t kFunctionLikeNamedValues = 17;
 bool IsTwoArgOperator(TextView name) { return IsMemberOf(TwoArgOperators, name); }
 
 Text WithoutSpaces(TextView text) {
-    Text out;
-    out.reserve(text.size());
-    for (char16_t c : text) {
-        if (c != u' ') {
-            out.push_back(c);
-        }
-    }
+    // Copied at once and closed up in place: cheaper per character than appending one at a time.
+    Text out(text);
+    out.erase(std::remove(out.begin(), out.end(), u' '), out.end());
     return out;
 }
 
@@ -174,7 +170,7 @@ void TokenProcessor::TypingCheck(const Text& input) {
         return;
     }
     const Text tail(Trim(TextView(now).substr(found + before.size())));
-    if (!ConsistsOf(tail, OperandChars)) {
+    if (!ConsistsOf(tail, OperandCharSet)) {
         conditions_.Report(Condition::KeyboardInput, tail);
     }
 }

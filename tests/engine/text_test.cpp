@@ -111,6 +111,21 @@ TEST(Text, find_first_of_equals_the_library_search_from_every_position) {
     }
 }
 
+// Every character, ASCII or not, must be tested as the library's search of the set's text tests it;
+// a character whose low bits name a member must not pass for one.
+TEST(Text, ascii_set_holds_exactly_the_characters_of_its_text) {
+    static constexpr TextView kChars = u"~-1234567890.,Ebhx _";
+    static constexpr AsciiSet kSet{kChars};
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        const auto unit = static_cast<char16_t>(c);
+        ASSERT_EQ(kSet.Holds(unit), kChars.find(unit) != TextView::npos) << static_cast<unsigned>(c);
+    }
+    EXPECT_TRUE(ConsistsOf(u"", kSet));
+    EXPECT_TRUE(ConsistsOf(u"~12.5 E-3", kSet));
+    EXPECT_FALSE(ConsistsOf(u"1 + 2", kSet));
+    EXPECT_FALSE(ConsistsOf(u"1\u0131", kSet));
+}
+
 TEST(Text, utf8_of_chosen_texts_around_the_ascii_blocks) {
     const Text sixteen(16, u'-');
     const std::vector<std::pair<Text, std::string>> cases = {
