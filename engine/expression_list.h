@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "engine/text_blocks.h"
 
 namespace corvala {
 
 // The text of every bracket the engine evaluated, under the placeholder "[n]" that stands for it.
 // Placeholders are numbered in the order they are made, so the list stays sorted by adding at its
-// end. The texts are kept in blocks that never move, so a view of one stays valid until the list is
-// cleared, and a cleared list keeps one block for the texts to come.
+// end. A view of a stored text stays valid until the list is cleared, and a cleared list keeps one
+// block for the texts to come.
 class ExpressionList {
 public:
-    // The text stored under placeholder; nullptr when there is none.
+    // The text stored under placeholder, exactly as the engine writes it; nullptr when there is none.
     const TextView* Find(TextView placeholder) const;
     // As Find, but a placeholder without a text is a fault of the caller.
     TextView at(TextView placeholder) const;
@@ -27,8 +28,7 @@ public:
 
 private:
     std::vector<std::pair<std::int32_t, TextView>> entries_;
-    // Every block keeps the room it was given first.
-    std::vector<Text> blocks_;
+    TextBlocks texts_;
 };
 
 }  // namespace corvala

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <span>
 
 #include "engine/c_number.h"
@@ -352,22 +351,8 @@ Operand FormulaEngine::ReadOperand(TextView text) {
 // "[n]" with an existing entry n, after any number of signs "~", each of which negates.
 std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
     const std::size_t signs = std::min(text.find_first_not_of(u'~'), text.size());
-    const TextView placeholder = text.substr(signs);
-    if (placeholder.size() < 3 || placeholder.front() != u'[' || placeholder.back() != u']') {
-        return std::nullopt;
-    }
-    const TextView digits = placeholder.substr(1, placeholder.size() - 2);
-    long long index = 0;
-    for (char16_t c : digits) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        index = index * 10 + (c - u'0');
-        if (index > std::numeric_limits<std::int32_t>::max()) {
-            return std::nullopt;
-        }
-    }
-    const ValueEntry* entry = room_.values.Find(index);
+    const std::optional<std::int32_t> number = PlaceholderNumber(text.substr(signs));
+    const ValueEntry* entry = number ? room_.values.Find(*number) : nullptr;
     if (entry == nullptr) {
         return std::nullopt;
     }
@@ -383,8 +368,7 @@ void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
     }
 }
 
-FormulaEngine::Placeholder FormulaEngine::NewValue(double value, TextView leftText, TextView rightText,
-                                                   TextView opName) {
+Placeholder FormulaEngine::NewValue(double value, TextView leftText, TextView rightText, TextView opName) {
     valueIndex_ = room_.values.Add(value, leftText, rightText, opName);
     return Placeholder(valueIndex_);
 }

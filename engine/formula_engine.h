@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/expression_list.h"
 #include "engine/gap_text.h"
 #include "engine/loop_budget.h"
+#include "engine/placeholder.h"
 #include "engine/text.h"
 #include "engine/value_table.h"
 
@@ -147,25 +147,6 @@ private:
         std::size_t start;
         std::size_t end;
         std::size_t length;  // of the placeholder that replaced [start, end)
-    };
-
-    // "[n]" for the value numbered index, written without an allocation: every step makes one.
-    class Placeholder {
-    public:
-        explicit Placeholder(std::int32_t index) {
-            chars_.back() = u']';
-            first_ = static_cast<std::size_t>(
-                WriteDigitsBefore(chars_.data() + chars_.size() - 1, static_cast<std::uint32_t>(index)) -
-                chars_.data());
-            chars_[--first_] = u'[';
-        }
-        operator TextView() const { return TextView(chars_.data() + first_, chars_.size() - first_); }
-        std::size_t size() const { return chars_.size() - first_; }
-
-    private:
-        // A bracket, the ten digits of the largest number and a bracket.
-        std::array<char16_t, 12> chars_;
-        std::size_t first_;
     };
 
     // What is left of the text once every class is evaluated, valid until the next evaluation.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "engine/text_blocks.h"
 
 namespace corvala {
 
@@ -40,7 +41,7 @@ public:
     // again hands it to its new log, which then needs no allocation for lines that fit.
     struct Room {
         // At most one block, the last one, emptied.
-        std::vector<Text> blocks;
+        TextBlocks blocks;
         std::vector<TextView> lines;
     };
     // Leaves the log empty without telling its observer; the log is about to be dropped.
@@ -60,22 +61,15 @@ public:
     TextView LastLine() const { return lines_.empty() ? TextView() : lines_.back(); }
 
     // Characters the blocks have room for, used or not.
-    size_t reservedCharacters() const;
+    size_t reservedCharacters() const { return blocks_.reservedCharacters(); }
 
 private:
     static constexpr TextView kNoLineNumber = u"000";
 
-    // Room for length more characters at the end of the last block, in a new block when it is full:
-    // twice as large as the last one, up to a limit, so a log of one line stays small.
-    Text& BlockWithRoomFor(size_t length);
-    // Lists the line written into block from start to its end and tells the observer.
-    void KeepLine(const Text& block, size_t start);
-    // Drops every block but the last, the one lines were being written into, and empties it.
-    void KeepOneEmptyBlock();
+    // Lists a line written into the blocks and tells the observer.
+    void KeepLine(TextView line);
 
-    // Every block keeps the room it was given first: a line is only ever written into room reserved
-    // before, so no block's text moves once a view points into it.
-    std::vector<Text> blocks_;
+    TextBlocks blocks_;
     std::vector<TextView> lines_;
     bool enabled_ = true;
     int lineNumber_ = 0;
