@@ -230,7 +230,7 @@ bool EndsTwoArgOperator(char16_t c) {
 }
 
 bool IsTwoArgOperator(TextView word) {
-    return !word.empty() && EndsTwoArgOperator(word.back()) && IsMemberOf(TwoArgOperators, word);
+    return !word.empty() && EndsTwoArgOperator(word.back()) && IsMemberOf<TwoArgOperators>(word);
 }
 
 Text TrailingOperatorClass(TextView formula) {

@@ -28,12 +28,41 @@ const NameIndex& NamesOfClass(int priorityClass) {
     return classes[static_cast<std::size_t>(priorityClass - 1)];
 }
 
+// ScanNames for names of one character each: every occurrence is a hit of its own, and eight
+// characters are compared with all names at once.
+void ScanSingles(TextView text, const NameIndex& index, std::vector<std::pair<std::size_t, std::size_t>>& hits) {
+    const std::array<char16_t, NameIndex::kMostSingles>& singles = *index.singles();
+    const auto record = [&hits, &index](std::size_t position, char16_t c) {
+        if (hits.empty()) {
+            // Room for the names of a typical formula at once, not grown one doubling at a time.
+            hits.reserve(32);
+        }
+        hits.emplace_back(position, index.StartingWith(c).front());
+    };
+    std::size_t from = 0;
+    for (; from + kTextLanes <= text.size(); from += kTextLanes) {
+        const TextLanes units = LoadLanes(text.data() + from);
+        const TextLanes hit = (units == TextLane(singles[0])) | (units == TextLane(singles[1])) |
+                              (units == TextLane(singles[2])) | (units == TextLane(singles[3]));
+        ForEachHitLane(hit, [&](std::size_t lane) { record(from + lane, text[from + lane]); });
+    }
+    for (; from < text.size(); ++from) {
+        if (std::find(singles.begin(), singles.end(), text[from]) != singles.end()) {
+            record(from, text[from]);
+        }
+    }
+}
+
 // What searching each name from the start, continuing after every hit, records into hits: position
 // and name index in ascending position; of several names at one position the later one in the table.
 // nextStart is scratch space, one place per name of the index.
 void ScanNames(TextView text, const NameIndex& index, std::vector<std::pair<std::size_t, std::size_t>>& hits,
                std::span<std::size_t> nextStart) {
     hits.clear();
+    if (index.singles()) {
+        ScanSingles(text, index, hits);
+        return;
+    }
     // Most texts that a class scans (a bracket in a deep nesting) hold none of its names.
     bool started = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -57,6 +57,21 @@ inline std::size_t FirstHitLane(TextLanes hit) {
     return kTextLanes;
 }
 
+// Calls visit with every lane of hit whose comparison held, in ascending order.
+template <class Visit>
+void ForEachHitLane(TextLanes hit, Visit visit) {
+    static_assert(std::endian::native == std::endian::little, "the lane order below is little-endian");
+    // One bit per lane, the lowest of its sixteen.
+    constexpr std::uint64_t kLowBits = 0x0001000100010001;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hit, sizeof halves);
+    for (std::size_t half = 0; half < 2; ++half) {
+        for (std::uint64_t bits = halves[half] & kLowBits; bits != 0; bits &= bits - 1) {
+            visit(half * (kTextLanes / 2) + static_cast<std::size_t>(std::countr_zero(bits)) / 16);
+        }
+    }
+}
+
 // The first position at or after from whose character is one of Chars, npos when there is none.
 template <char16_t... Chars>
 std::size_t FindFirstOf(TextView text, std::size_t from = 0) {

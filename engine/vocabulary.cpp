@@ -28,21 +28,27 @@ NameIndex::NameIndex(std::span<const TextView> names) : names_(names) {
     for (std::size_t k = 0; k < names_.size(); ++k) {
         byFirstChar_[names_[k][0]].push_back(k);
     }
+    if (!names_.empty() && names_.size() <= kMostSingles &&
+        std::all_of(names_.begin(), names_.end(), [](TextView name) { return name.size() == 1; })) {
+        singles_.emplace();
+        singles_->fill(names_[0][0]);
+        std::transform(names_.begin(), names_.end(), singles_->begin(), [](TextView name) { return name[0]; });
+    }
 }
 
 const Text& ValidChars() { return TheValidCharSet().chars; }
 
 int PriorityClass(TextView name) {
-    if (IsMemberOf(OneArgFunctions, name) || IsMemberOf(Conversions, name)) {
+    if (IsMemberOf<OneArgFunctions>(name) || IsMemberOf<Conversions>(name)) {
         return 1;
     }
-    if (IsMemberOf(MulDivOperators, name)) {
+    if (IsMemberOf<MulDivOperators>(name)) {
         return 2;
     }
-    if (IsMemberOf(AddSubOperators, name)) {
+    if (IsMemberOf<AddSubOperators>(name)) {
         return 3;
     }
-    if (IsMemberOf(OtherTwoArgFunctions, name)) {
+    if (IsMemberOf<OtherTwoArgFunctions>(name)) {
         return 4;
     }
     return 0;
@@ -105,32 +111,6 @@ static_assert([] {
     return true;
 }());
 
-// Whether a display form replaces what stands at i: the sign marker, or the first two letters of an
-// internal form. Each first letter has a bit; a second letter has the bits of the first letters it
-// follows.
-bool StartsDisplayForm(TextView text, std::size_t i) {
-    struct LetterBits {
-        std::array<std::uint8_t, 128> first{};
-        std::array<std::uint8_t, 128> follows{};
-    };
-    static constexpr LetterBits bits = [] {
-        LetterBits letters;
-        for (std::size_t k = 0; k < kDisplayFormStarts.size(); ++k) {
-            letters.first[kDisplayFormStarts[k]] = static_cast<std::uint8_t>(1U << k);
-        }
-        for (TextView name : AliasInternalNames) {
-            letters.follows[name[1]] |= letters.first[name[0]];
-        }
-        return letters;
-    }();
-    const char16_t c = text[i];
-    if (c == kSignMarker) {
-        return true;
-    }
-    return i + 1 < text.size() && c < bits.first.size() && text[i + 1] < bits.follows.size() &&
-           (bits.first[c] & bits.follows[text[i + 1]]) != 0;
-}
-
 // The lanes that hold one of the characters that start a display form, and the lanes where the first
 // two letters of an internal form stand, next holding the characters after units. Folded over the
 // tables at compile time, so every optimisation level compares constants.
@@ -143,30 +123,33 @@ TextLanes InternalFormLanes(TextLanes units, TextLanes next, std::index_sequence
     return (((units == TextLane(AliasInternalNames[K][0])) & (next == TextLane(AliasInternalNames[K][1]))) | ...);
 }
 
+// The first of the eight positions at at where a display form replaces what stands, kTextLanes when
+// there is none; at + kTextLanes must still be readable.
+std::size_t FirstDisplayFormLane(const char16_t* at) {
+    const TextLanes units = LoadLanes(at);
+    if (!AnyLane(DisplayFormStartLanes(units, std::make_index_sequence<kDisplayFormStarts.size()>()))) {
+        return kTextLanes;
+    }
+    const TextLanes next = LoadLanes(at + 1);
+    return FirstHitLane((units == TextLane(kSignMarker)) |
+                        InternalFormLanes(units, next, std::make_index_sequence<AliasInternalNames.size()>()));
+}
+
 // The first position at or after from where a display form replaces what stands; the text's size
 // when there is none. Eight positions are compared at once: with the first letters, and where one
 // stands, each together with the character after it, so the letters of the log's own words
-// ("Expression", "Value") do not stop the search.
+// ("Expression", "Value") do not stop the search. The last positions are compared the same way in a
+// copy padded with zeros, which start no form and end every pair.
 std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
     for (; from + kTextLanes < text.size(); from += kTextLanes) {
-        const TextLanes units = LoadLanes(text.data() + from);
-        if (!AnyLane(DisplayFormStartLanes(units, std::make_index_sequence<kDisplayFormStarts.size()>()))) {
-            continue;
-        }
-        const TextLanes next = LoadLanes(text.data() + from + 1);
-        const TextLanes hit = (units == TextLane(kSignMarker)) |
-                              InternalFormLanes(units, next, std::make_index_sequence<AliasInternalNames.size()>());
-        const std::size_t lane = FirstHitLane(hit);
+        const std::size_t lane = FirstDisplayFormLane(text.data() + from);
         if (lane < kTextLanes) {
             return from + lane;
         }
     }
-    for (; from < text.size(); ++from) {
-        if (StartsDisplayForm(text, from)) {
-            return from;
-        }
-    }
-    return text.size();
+    std::array<char16_t, 2 * kTextLanes> padded{};
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(), padded.begin());
+    return std::min(from + FirstDisplayFormLane(padded.data()), text.size());
 }
 
 }  // namespace

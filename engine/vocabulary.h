@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -92,14 +95,40 @@ inline constexpr std::array<bool, 128> ValidAscii = [] {
 
 inline bool IsValidChar(char16_t c) { return c < ValidAscii.size() && ValidAscii[c]; }
 
-template <std::size_t N>
-bool IsMemberOf(const std::array<TextView, N>& table, TextView name) {
-    for (TextView entry : table) {
-        if (entry == name) {
-            return true;
+// Whether name is one of Table's names. Every name there has at most four characters, and each is
+// compared as one number of its characters and its length: keypad tokens and field words are looked
+// up in the long tables on every press.
+template <const auto& Table>
+bool IsMemberOf(TextView name) {
+    struct PackedName {
+        std::uint64_t characters = 0;
+        std::size_t length = 0;
+    };
+    constexpr std::size_t kLongest = sizeof(std::uint64_t) / sizeof(char16_t);
+    constexpr auto pack = [](TextView text) {
+        PackedName packed{0, text.size()};
+        for (char16_t c : text) {
+            packed.characters = packed.characters << 16 | c;
         }
+        return packed;
+    };
+    static constexpr auto packedTable = [pack] {
+        std::array<PackedName, Table.size()> packed{};
+        for (std::size_t k = 0; k < Table.size(); ++k) {
+            if (Table[k].size() > kLongest) {
+                throw "a name of more than four characters";
+            }
+            packed[k] = pack(Table[k]);
+        }
+        return packed;
+    }();
+    if (name.size() > kLongest) {
+        return false;
     }
-    return false;
+    const PackedName key = pack(name);
+    return std::any_of(packedTable.begin(), packedTable.end(), [key](const PackedName& entry) {
+        return entry.characters == key.characters && entry.length == key.length;
+    });
 }
 
 // The names of a table indexed by their first character (every name starts with an ASCII character),
@@ -111,9 +140,14 @@ public:
     std::span<const TextView> names() const { return names_; }
     // Indices into names() of the names that begin with c, in table order.
     const std::vector<std::size_t>& StartingWith(char16_t c) const { return c < 128 ? byFirstChar_[c] : none_; }
+    // Where every name is one character long and there are at most kMostSingles names (the operator
+    // classes): those characters, the first repeated to fill the places of the missing ones.
+    static constexpr std::size_t kMostSingles = 4;
+    const std::optional<std::array<char16_t, kMostSingles>>& singles() const { return singles_; }
 
 private:
     std::span<const TextView> names_;
+    std::optional<std::array<char16_t, kMostSingles>> singles_;
     std::array<std::vector<std::size_t>, 128> byFirstChar_;
     std::vector<std::size_t> none_;
 };

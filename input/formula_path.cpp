@@ -53,7 +53,7 @@ void FormulaPath::InputFieldChanged() {
         return;
     }
     const Text word = LastWord(normalised);
-    if (IsMemberOf(Conversions, word) || IsMemberOf(OneArgFunctions, word)) {
+    if (IsMemberOf<Conversions>(word) || IsMemberOf<OneArgFunctions>(word)) {
         ProcessFormula();
     } else {
         const Text trailingClass = TrailingOperatorClass(normalised);

@@ -12,8 +12,8 @@ namespace corvala {
 
 namespace {
 
-bool IsOneArgFunction(TextView name) { return IsMemberOf(OneArgFunctions, name); }
-bool IsConversion(TextView name) { return IsMemberOf(Conversions, name); }
+bool IsOneArgFunction(TextView name) { return IsMemberOf<OneArgFunctions>(name); }
+bool IsConversion(TextView name) { return IsMemberOf<Conversions>(name); }
 
 // The operator as the keypad writes it, blank before and blank or end after, so that the sign of a
 // negative first number is not taken for it; a typed operator without blanks is still found.

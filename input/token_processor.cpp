@@ -14,7 +14,7 @@ namespace {
 // first four constant tokens.
 constexpr size_t kFunctionLikeNamedValues = 17;
 
-bool IsTwoArgOperator(TextView name) { return IsMemberOf(TwoArgOperators, name); }
+bool IsTwoArgOperator(TextView name) { return IsMemberOf<TwoArgOperators>(name); }
 
 Text WithoutSpaces(TextView text) {
     // Copied at once and closed up in place: cheaper per character than appending one at a time.
@@ -26,7 +26,7 @@ Text WithoutSpaces(TextView text) {
 bool IsFunctionLikeName(TextView name) {
     const auto first = NamedValueTokens.begin();
     const auto last = first + static_cast<std::ptrdiff_t>(std::min(kFunctionLikeNamedValues, NamedValueTokens.size()));
-    return IsMemberOf(OneArgFunctions, name) || IsMemberOf(Conversions, name) || std::find(first, last, name) != last;
+    return IsMemberOf<OneArgFunctions>(name) || IsMemberOf<Conversions>(name) || std::find(first, last, name) != last;
 }
 
 // A number may start after this text: it is empty, or ends in an operator or an opening bracket.

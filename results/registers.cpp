@@ -1,5 +1,7 @@
 #include "results/registers.h"
 
+#include "engine/c_number.h"
+
 namespace corvala {
 
 namespace {
@@ -52,7 +54,11 @@ void Registers::Reset() {
 }
 
 Text ValueNote(double value, TextView formula) {
-    Text note = RenderFixed(value, 6);
+    // Every calculation writes one: room for a value of up to 24 characters and the formula, at once.
+    constexpr std::size_t kValueRoom = 24;
+    Text note;
+    note.reserve(kValueRoom + formula.size() + 3);
+    AppendFixed(value, 6, note);
     note += u" [";
     note += formula;
     note += u"]";

@@ -50,7 +50,7 @@ bool FollowsOperandContext(TextView text, std::size_t space) {
     }
     const std::size_t previous = text.rfind(u' ', space - 1);
     const std::size_t wordStart = previous == TextView::npos ? 0 : previous + 1;
-    return IsMemberOf(TwoArgOperators, Trim(text.substr(wordStart, space - wordStart)));
+    return IsMemberOf<TwoArgOperators>(Trim(text.substr(wordStart, space - wordStart)));
 }
 
 Text MarkSigns(TextView spaced) {

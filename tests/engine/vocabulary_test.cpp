@@ -43,10 +43,25 @@ TEST(Vocabulary, priority_classes_follow_the_four_tables) {
 }
 
 TEST(Vocabulary, membership_is_exact_and_case_sensitive) {
-    EXPECT_TRUE(IsMemberOf(TwoArgOperators, u"xor"));
-    EXPECT_FALSE(IsMemberOf(TwoArgOperators, u"XOR"));
-    EXPECT_FALSE(IsMemberOf(OneArgFunctions, u"SIN"));
-    EXPECT_FALSE(IsMemberOf(OneArgFunctions, u"sin "));
+    EXPECT_TRUE(IsMemberOf<TwoArgOperators>(u"xor"));
+    EXPECT_FALSE(IsMemberOf<TwoArgOperators>(u"XOR"));
+    EXPECT_FALSE(IsMemberOf<OneArgFunctions>(u"SIN"));
+    EXPECT_FALSE(IsMemberOf<OneArgFunctions>(u"sin "));
+}
+
+// Names are compared as numbers of their characters: the length must count as well, and a text of
+// more than four characters is never a name.
+TEST(Vocabulary, membership_tells_names_from_texts_that_pack_alike) {
+    for (TextView name : OneArgFunctions) {
+        EXPECT_TRUE(IsMemberOf<OneArgFunctions>(name)) << ToUtf8(name);
+        EXPECT_FALSE(IsMemberOf<OneArgFunctions>(Text(1, u'\0') + Text(name))) << ToUtf8(name);
+        EXPECT_FALSE(IsMemberOf<OneArgFunctions>(name.substr(1))) << ToUtf8(name);
+    }
+    EXPECT_TRUE(IsMemberOf<AddSubOperators>(u"+"));
+    EXPECT_FALSE(IsMemberOf<AddSubOperators>(TextView(u"\0+", 2)));
+    EXPECT_FALSE(IsMemberOf<AddSubOperators>(u""));
+    EXPECT_FALSE(IsMemberOf<OneArgFunctions>(u"xsqrt"));
+    EXPECT_FALSE(IsMemberOf<OneArgFunctions>(u"sqrtsqrt"));
 }
 
 TEST(Vocabulary, internal_forms_keep_names_from_containing_each_other) {
