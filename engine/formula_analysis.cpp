@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace corvala {
 
@@ -74,15 +73,9 @@ constexpr std::array<unsigned char, 128> kArithmeticOperatorNumber = [] {
 // Every name holds an ASCII letter or a percent sign (checked below for the tables).
 constexpr bool IsNameLetter(char16_t c) { return static_cast<char16_t>((c | 0x20) - u'a') < 26 || c == u'%'; }
 
-// Four characters, one in each 16-bit lane of a word, are tested at once: a lane at 0x40 or above
-// (every letter, and the sign marker) or one that equals the percent sign, found by the usual test
-// for a lane of zero, may hold a name letter.
-constexpr std::size_t kWordChars = sizeof(std::uint64_t) / sizeof(char16_t);
-constexpr std::uint64_t kLanes = 0x0001'0001'0001'0001;
-
-bool MayHoldNameLetter(std::uint64_t word) {
-    const std::uint64_t percent = word ^ (kLanes * u'%');
-    return (word & (kLanes * 0xFFC0)) != 0 || ((percent - kLanes) & ~percent & (kLanes * 0x8000)) != 0;
+// IsNameLetter for eight characters at once.
+TextLanes NameLetterLanes(TextLanes units) {
+    return (TextLanes((units | TextLane(0x20)) - TextLane(u'a')) < TextLane(26)) | (units == TextLane(u'%'));
 }
 
 constexpr std::size_t kLongestName = [] {
@@ -135,11 +128,9 @@ void ScanNames(TextView text, Found found) {
         searched = end;
     };
     std::size_t i = 0;
-    for (; i + kWordChars <= size; i += kWordChars) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if (MayHoldNameLetter(word)) {
-            searchAround(i, i + kWordChars);
+    for (; i + kTextLanes <= size; i += kTextLanes) {
+        if (AnyLane(NameLetterLanes(LoadLanes(text.data() + i)))) {
+            searchAround(i, i + kTextLanes);
         }
     }
     for (; i < size; ++i) {
@@ -172,13 +163,8 @@ int CountArithmeticOperators(TextView formula) {
 
 bool MayHoldNames(TextView text) {
     std::size_t i = 0;
-    for (; i + kWordChars <= text.size(); i += kWordChars) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        // Placeholders and sign markers pass the quick test; only the lanes themselves tell.
-        if (MayHoldNameLetter(word) &&
-            std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i),
-                        text.begin() + static_cast<std::ptrdiff_t>(i + kWordChars), IsNameLetter)) {
+    for (; i + kTextLanes <= text.size(); i += kTextLanes) {
+        if (AnyLane(NameLetterLanes(LoadLanes(text.data() + i)))) {
             return true;
         }
     }

@@ -53,6 +53,15 @@ void ScanSingles(TextView text, const NameIndex& index, std::vector<std::pair<st
     }
 }
 
+// Whether an operand fetched from text stands at position, the place that the single blank beside
+// the name leaves for it. The operand is a view of the text, and its end facing the name is no white
+// space; when the view begins elsewhere, that end of the place falls on the white space in between.
+// So the place holds the operand's characters exactly when the view begins there. An empty operand
+// stands anywhere.
+bool StandsAt(TextView operand, TextView text, std::size_t position) {
+    return operand.empty() || operand.data() == text.data() + position;
+}
+
 // What searching each name from the start, continuing after every hit, records into hits: position
 // and name index in ascending position; of several names at one position the later one in the table.
 // nextStart is scratch space, one place per name of the index.
@@ -284,7 +293,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, s
     host_.AppendToLB2(room_.line);
 
     const std::size_t length = operand.text.size() + 1;
-    if (at < length || before[at - 1] != u' ' || before.compare(at - length, operand.text.size(), operand.text) != 0) {
+    if (at < length || before[at - 1] != u' ' || !StandsAt(operand.text, before, at - length)) {
         return std::nullopt;
     }
     const std::size_t start = at - length;
@@ -314,8 +323,7 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
 
     const std::size_t leftLength = left.text.size() + 1;
     if (at < leftLength || right.text.empty() || 1 + right.text.size() > after.size() || before[at - 1] != u' ' ||
-        after[0] != u' ' || before.compare(at - leftLength, left.text.size(), left.text) != 0 ||
-        after.compare(1, right.text.size(), right.text) != 0) {
+        after[0] != u' ' || !StandsAt(left.text, before, at - leftLength) || !StandsAt(right.text, after, 1)) {
         return std::nullopt;
     }
     const std::size_t start = at - leftLength;

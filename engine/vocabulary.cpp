@@ -54,132 +54,107 @@ int PriorityClass(TextView name) {
     return 0;
 }
 
-Text ToInternalForms(TextView text) {
-    // One pass, as every read of the input field passes here: no display form overlaps another (none
-    // ends in a letter that one begins with) and no internal form can complete one next to it, so
-    // replacing each where it stands equals replacing the names one after the other.
-    static constexpr std::array<bool, 128> firstLetters = [] {
-        std::array<bool, 128> letters{};
-        for (TextView name : AliasDisplayNames) {
-            letters[name[0]] = true;
-        }
-        return letters;
-    }();
-    Text out;
-    out.reserve(text.size());
-    std::size_t copied = 0;
-    const char16_t* const data = text.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (data[i] >= firstLetters.size() || !firstLetters[data[i]]) {
-            continue;
-        }
-        const TextView rest = text.substr(i);
-        const auto alias = std::find_if(AliasDisplayNames.begin(), AliasDisplayNames.end(),
-                                        [rest](TextView name) { return rest.starts_with(name); });
-        if (alias == AliasDisplayNames.end()) {
-            continue;
-        }
-        out.append(text.substr(copied, i - copied));
-        out.append(AliasInternalNames[static_cast<std::size_t>(alias - AliasDisplayNames.begin())]);
-        copied = i + alias->size();
-        i = copied - 1;
-    }
-    out.append(text.substr(copied));
-    return out;
-}
-
 namespace {
 
 // The sign marker, which the display forms write as a minus.
 constexpr char16_t kSignMarker = u'~';
 
-// Where a replacement by a display form may start: the sign marker and the first letters of the
-// internal forms.
-constexpr TextView kDisplayFormStarts = u"~aiEx";
-static_assert(kDisplayFormStarts[0] == kSignMarker);
-static_assert(std::all_of(AliasInternalNames.begin(), AliasInternalNames.end(),
-                          [](TextView name) { return kDisplayFormStarts.find(name[0]) != TextView::npos; }));
+// What LB2 lines and field writes replace, paired by index with what replaces it.
+template <std::size_t N>
+constexpr std::array<TextView, N + 1> WithSign(const std::array<TextView, N>& names, TextView sign) {
+    std::array<TextView, N + 1> forms{};
+    std::copy(names.begin(), names.end(), forms.begin());
+    forms[N] = sign;
+    return forms;
+}
+constexpr auto kInternalForms = WithSign(AliasInternalNames, TextView(&kSignMarker, 1));
+constexpr auto kDisplayForms = WithSign(AliasDisplayNames, u"-");
 
 // A display form is exactly as long as its internal form: an LB2 line keeps its length when it is
 // written in display forms, so the log reserves its room before writing it.
 static_assert([] {
-    for (std::size_t k = 0; k < AliasInternalNames.size(); ++k) {
-        if (AliasInternalNames[k].size() != AliasDisplayNames[k].size()) {
+    for (std::size_t k = 0; k < kInternalForms.size(); ++k) {
+        if (kInternalForms[k].size() != kDisplayForms[k].size()) {
             return false;
         }
     }
     return true;
 }());
 
-// The lanes that hold one of the characters that start a display form, and the lanes where the first
-// two letters of an internal form stand, next holding the characters after units. Folded over the
-// tables at compile time, so every optimisation level compares constants.
-template <std::size_t... K>
-TextLanes DisplayFormStartLanes(TextLanes units, std::index_sequence<K...>) {
-    return ((units == TextLane(kDisplayFormStarts[K])) | ...);
-}
-template <std::size_t... K>
-TextLanes InternalFormLanes(TextLanes units, TextLanes next, std::index_sequence<K...>) {
-    return (((units == TextLane(AliasInternalNames[K][0])) & (next == TextLane(AliasInternalNames[K][1]))) | ...);
+// The lanes where form K of Forms may start: its first character, and for a longer form the second
+// one in next, which holds the characters after units.
+template <const auto& Forms, std::size_t K>
+TextLanes FormStartLanes(TextLanes units, TextLanes next) {
+    if constexpr (Forms[K].size() == 1) {
+        return units == TextLane(Forms[K][0]);
+    } else {
+        return (units == TextLane(Forms[K][0])) & (next == TextLane(Forms[K][1]));
+    }
 }
 
-// The first of the eight positions at at where a display form replaces what stands, kTextLanes when
-// there is none; at + kTextLanes must still be readable.
-std::size_t FirstDisplayFormLane(const char16_t* at) {
+// The first of the eight positions at at where one of Forms may start, kTextLanes when there is none;
+// at + kTextLanes must still be readable. The first characters alone rule out most blocks, so the log's
+// own words ("Expression", "Value") do not stop the search. Folded over the table at compile time, so
+// every optimisation level compares constants.
+template <const auto& Forms, std::size_t... K>
+std::size_t FirstFormLane(const char16_t* at, std::index_sequence<K...>) {
     const TextLanes units = LoadLanes(at);
-    if (!AnyLane(DisplayFormStartLanes(units, std::make_index_sequence<kDisplayFormStarts.size()>()))) {
+    if (!AnyLane(((units == TextLane(Forms[K][0])) | ...))) {
         return kTextLanes;
     }
     const TextLanes next = LoadLanes(at + 1);
-    return FirstHitLane((units == TextLane(kSignMarker)) |
-                        InternalFormLanes(units, next, std::make_index_sequence<AliasInternalNames.size()>()));
+    return FirstHitLane((FormStartLanes<Forms, K>(units, next) | ...));
 }
 
-// The first position at or after from where a display form replaces what stands; the text's size
-// when there is none. Eight positions are compared at once: with the first letters, and where one
-// stands, each together with the character after it, so the letters of the log's own words
-// ("Expression", "Value") do not stop the search. The last positions are compared the same way in a
-// copy padded with zeros, which start no form and end every pair.
-std::size_t NextDisplayFormStart(TextView text, std::size_t from) {
+// The first position at or after from where one of Forms may start; the text's size when there is
+// none. The last positions are compared the same way in a copy padded with zeros, which start no
+// form and end every pair.
+template <const auto& Forms>
+std::size_t NextFormStart(TextView text, std::size_t from) {
+    constexpr auto kForms = std::make_index_sequence<Forms.size()>();
     for (; from + kTextLanes < text.size(); from += kTextLanes) {
-        const std::size_t lane = FirstDisplayFormLane(text.data() + from);
+        const std::size_t lane = FirstFormLane<Forms>(text.data() + from, kForms);
         if (lane < kTextLanes) {
             return from + lane;
         }
     }
     std::array<char16_t, 2 * kTextLanes> padded{};
     std::copy(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(), padded.begin());
-    return std::min(from + FirstDisplayFormLane(padded.data()), text.size());
+    return std::min(from + FirstFormLane<Forms>(padded.data(), kForms), text.size());
 }
 
-}  // namespace
-
-void AppendDisplayForms(TextView text, Text& out) {
-    // One pass over the text, as every LB2 line passes here: no internal name overlaps another or
-    // arises next to a display form, so replacing each where it stands equals replacing the names
-    // one after the other.
+// Text written onto out with each of From where it stands replaced by the form of To at its index. One
+// pass is enough, as every field read and LB2 line passes here: no form overlaps another (none ends
+// in a letter that one begins with) or arises next to a replacement, so replacing each where it
+// stands equals replacing the forms one after the other.
+template <const auto& From, const auto& To>
+void AppendReplacingForms(TextView text, Text& out) {
     std::size_t copied = 0;
-    for (std::size_t i = NextDisplayFormStart(text, 0); i < text.size(); i = NextDisplayFormStart(text, i)) {
-        TextView display = u"-";
-        std::size_t length = 1;
-        if (text[i] != kSignMarker) {
-            const auto alias = std::find_if(AliasInternalNames.begin(), AliasInternalNames.end(),
-                                            [rest = text.substr(i)](TextView name) { return rest.starts_with(name); });
-            if (alias == AliasInternalNames.end()) {
-                ++i;
-                continue;
-            }
-            const auto k = static_cast<std::size_t>(alias - AliasInternalNames.begin());
-            display = AliasDisplayNames[k];
-            length = alias->size();
+    for (std::size_t i = NextFormStart<From>(text, 0); i < text.size(); i = NextFormStart<From>(text, i)) {
+        const auto form = std::find_if(From.begin(), From.end(),
+                                       [rest = text.substr(i)](TextView name) { return rest.starts_with(name); });
+        if (form == From.end()) {
+            ++i;
+            continue;
         }
         out.append(text.substr(copied, i - copied));
-        out.append(display);
-        copied = i + length;
+        out.append(To[static_cast<std::size_t>(form - From.begin())]);
+        copied = i + form->size();
         i = copied;
     }
     out.append(text.substr(copied));
 }
+
+}  // namespace
+
+Text ToInternalForms(TextView text) {
+    Text out;
+    out.reserve(text.size());
+    AppendReplacingForms<AliasDisplayNames, AliasInternalNames>(text, out);
+    return out;
+}
+
+void AppendDisplayForms(TextView text, Text& out) { AppendReplacingForms<kInternalForms, kDisplayForms>(text, out); }
 
 Text ToDisplayForms(TextView text) {
     Text out;

@@ -7,6 +7,7 @@
 #include "input/appearance.h"
 #include "input/executed_calculations.h"
 #include "input/field_access.h"
+#include "input/storage_handover.h"
 #include "results/registers.h"
 
 namespace corvala {
@@ -36,6 +37,11 @@ public:
     int historyCount() const { return historyCount_; }
     int historyIndex() const { return historyIndex_; }
     const ExecutedCalculations& executedCalculations() const { return executedCalculations_; }
+    // For a new record: keeps the storage of the one it replaces (see storage_handover.h).
+    void TakeStorageFrom(CalculationRecord& old) {
+        TakeEmptiedStorage(calculationHistory_, old.calculationHistory_);
+        executedCalculations_.TakeStorageFrom(old.executedCalculations_);
+    }
 
 private:
     static constexpr std::uint64_t kRecordWindowTicks = 100;

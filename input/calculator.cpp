@@ -53,13 +53,25 @@ Calculator::Parts::Parts(Platform& platform, const CalculatorOptions& options, c
     log.lb2.SetObserver(&platform.lb2);
 }
 
+void Calculator::Parts::TakeStorageFrom(Parts& old) {
+    log.lb1.Reuse(old.log.lb1.ReleaseRoom());
+    log.lb2.Reuse(old.log.lb2.ReleaseRoom());
+    resultField.Reuse(old.resultField.ReleaseRoom());
+    engine.Reuse(old.engine.ReleaseRoom());
+    conditions.TakeStorageFrom(old.conditions);
+    field.TakeStorageFrom(old.field);
+    record.TakeStorageFrom(old.record);
+    state.TakeStorageFrom(old.state);
+    formula.TakeStorageFrom(old.formula);
+}
+
 Calculator::Calculator(Platform& platform, const CalculatorOptions& options)
     : platform_(platform),
       options_(options),
       folders_(Folders::Below(options.baseFolder, options.installedHelpFolder)),
       appearance_(platform.surface),
       startedRandom_(options.randomSeed) {
-    parts_.emplace(platform, options_, folders_, appearance_);
+    parts_ = &places_[0].emplace(platform, options_, folders_, appearance_);
     platform.lb1.SetHorizontalExtent(kLogScrollExtent);
     platform.lb2.SetHorizontalExtent(kLogScrollExtent);
     platform.inputField.SetListener(this);
@@ -84,15 +96,12 @@ void Calculator::Restart() {
                                                           {kTopLayer, parts_->topLayer}}};
     // A new window's field starts empty without telling anyone.
     platform_.inputField.SetListener(nullptr);
-    LineLog::Room lb1Room = parts_->log.lb1.ReleaseRoom();
-    LineLog::Room lb2Room = parts_->log.lb2.ReleaseRoom();
-    LineLog::Room resultRoom = parts_->resultField.ReleaseRoom();
-    FormulaEngine::Room engineRoom = parts_->engine.ReleaseRoom();
-    parts_.emplace(platform_, options_, folders_, appearance_);
-    parts_->log.lb1.Reuse(std::move(lb1Room));
-    parts_->log.lb2.Reuse(std::move(lb2Room));
-    parts_->resultField.Reuse(std::move(resultRoom));
-    parts_->engine.Reuse(std::move(engineRoom));
+    std::optional<Parts>& old = places_[0].has_value() ? places_[0] : places_[1];
+    std::optional<Parts>& fresh = places_[0].has_value() ? places_[1] : places_[0];
+    fresh.emplace(platform_, options_, folders_, appearance_);
+    fresh->TakeStorageFrom(*old);
+    old.reset();
+    parts_ = &*fresh;
     platform_.inputField.SetText(Text());
     platform_.inputField.SetListener(this);
     parts_->random = startedRandom_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -126,6 +127,8 @@ private:
     // in the storage of the one before. The platform, the folders and the appearance outlive it.
     struct Parts {
         Parts(Platform& platform, const CalculatorOptions& options, const Folders& folders, Appearance& appearance);
+        // For new parts: keeps the storage of the ones they replace (see storage_handover.h).
+        void TakeStorageFrom(Parts& old);
 
         Text languageName;
         Catalogue catalogue;
@@ -168,7 +171,10 @@ private:
     const CalculatorOptions options_;
     const Folders folders_;
     Appearance appearance_;
-    std::optional<Parts> parts_;
+    // Two places for the parts: a restart builds the new parts in the free place, hands them the old
+    // parts' storage and then empties the old place.
+    std::array<std::optional<Parts>, 2> places_;
+    Parts* parts_ = nullptr;
     // What Start left: the generator after the button colours were drawn, and the language the
     // captions and selection lists show.
     RandomSource startedRandom_;

@@ -5,6 +5,7 @@
 #include "engine/condition.h"
 #include "engine/text.h"
 #include "input/appearance.h"
+#include "input/storage_handover.h"
 #include "results/catalogue.h"
 #include "results/message_log.h"
 
@@ -29,6 +30,11 @@ public:
     const Text& errorExplanation() const { return errorExplanation_; }
     bool flag(Condition condition) const {
         return conditionFlags_[static_cast<size_t>(ConditionNumber(condition))] != 0;
+    }
+    // For a new reporter: keeps the storage of the one it replaces (see storage_handover.h).
+    void TakeStorageFrom(ConditionReporter& old) {
+        TakeEmptiedStorage(lastConditionArgument_, old.lastConditionArgument_);
+        TakeEmptiedStorage(errorExplanation_, old.errorExplanation_);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "input/storage_handover.h"
 
 namespace corvala {
 
@@ -21,6 +22,11 @@ public:
     const Text& result(std::size_t index) const { return entries_[index].result; }
     // The formula characters held for all entries together.
     std::size_t storedCharacters() const;
+    // For a new list: keeps the storage of the one it replaces (see storage_handover.h).
+    void TakeStorageFrom(ExecutedCalculations& old) {
+        TakeEmptiedStorage(texts_, old.texts_);
+        TakeEmptiedStorage(entries_, old.entries_);
+    }
 
 private:
     struct Entry {

@@ -23,6 +23,12 @@ public:
     // Caret to the end and scrolled into view, the text left alone.
     void MoveCaretToEnd();
 
+    // For a new field access: keeps the storage of the one it replaces (see storage_handover.h).
+    void TakeStorageFrom(FieldAccess& old) {
+        toInternal_.TakeStorageFrom(old.toInternal_);
+        toDisplay_.TakeStorageFrom(old.toDisplay_);
+    }
+
     InputField& field() { return field_; }
     const InputField& field() const { return field_; }
 

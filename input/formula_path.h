@@ -7,6 +7,7 @@
 #include "input/field_access.h"
 #include "input/interactive_state.h"
 #include "input/result_field.h"
+#include "input/storage_handover.h"
 #include "results/catalogue.h"
 #include "results/message_log.h"
 
@@ -48,6 +49,8 @@ public:
     void ShowLoneNumber(const Text& input);
     // Writes normalised text into the field without evaluating it again (see above).
     void WriteNormalised(const Text& normalised);
+    // For a new path: keeps the storage of the one it replaces (see storage_handover.h).
+    void TakeStorageFrom(FormulaPath& old) { TakeEmptiedStorage(normalisedFrom_, old.normalisedFrom_); }
 
 private:
     // The normal form of the field text, computed only when the text differs from the one before.

@@ -5,6 +5,7 @@
 
 #include "engine/engine_host.h"
 #include "engine/text.h"
+#include "input/storage_handover.h"
 
 namespace corvala {
 
@@ -37,6 +38,9 @@ struct InteractiveState {
     Text lastFormulaText;
     // What the last "back" or "del" wrote, so consecutive presses continue from it.
     Text backDelMemory;
+
+    // For a new state: keeps the storage of the one it replaces (see storage_handover.h).
+    void TakeStorageFrom(InteractiveState& old) { TakeEmptiedStorage(lastFormulaText, old.lastFormulaText); }
 };
 
 }  // namespace corvala

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/vocabulary.h"
+#include "input/storage_handover.h"
 
 namespace corvala {
 
@@ -55,6 +56,8 @@ std::size_t CommonPrefixLength(TextView a, TextView b) {
 }
 
 }  // namespace
+
+void NameFormConversion::TakeStorageFrom(NameFormConversion& old) { TakeEmptiedStorage(from_, old.from_); }
 
 const Text& NameFormConversion::Convert(TextView text) {
     const std::size_t same = valid_ ? CommonPrefixLength(from_, text) : 0;

@@ -16,6 +16,8 @@ public:
     explicit NameFormConversion(Conversion conversion) : conversion_(conversion) {}
 
     const Text& Convert(TextView text);
+    // For a new conversion: keeps the storage of the one it replaces (see storage_handover.h).
+    void TakeStorageFrom(NameFormConversion& old);
 
 private:
     Conversion conversion_;
