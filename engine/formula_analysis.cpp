@@ -140,10 +140,11 @@ void ScanNames(TextView text, Found found) {
     }
 }
 
-// The arithmetic operators that count: only the first occurrence of each decides, all five found in
-// one pass; one right after a capital E is an exponent sign.
-int CountArithmeticOperators(TextView formula) {
-    int count = 0;
+// Calls counted() for each arithmetic operator that counts, until it returns false: only the first
+// occurrence of each decides, all five found in one pass; one right after a capital E is an exponent
+// sign.
+template <typename Counted>
+void VisitCountedOperators(TextView formula, Counted counted) {
     std::array<bool, ArithmeticOperators.size() + 1> seen{};
     for (std::size_t i = 0; i < formula.size(); ++i) {
         const char16_t c = formula[i];
@@ -152,11 +153,28 @@ int CountArithmeticOperators(TextView formula) {
             continue;
         }
         seen[number] = true;
-        if (!(i > 0 && formula[i - 1] == u'E')) {
-            ++count;
+        if (!(i > 0 && formula[i - 1] == u'E') && !counted()) {
+            return;
         }
     }
+}
+
+int CountArithmeticOperators(TextView formula) {
+    int count = 0;
+    VisitCountedOperators(formula, [&count] {
+        ++count;
+        return true;
+    });
     return count;
+}
+
+bool HoldsArithmeticOperator(TextView formula) {
+    bool holds = false;
+    VisitCountedOperators(formula, [&holds] {
+        holds = true;
+        return false;
+    });
+    return holds;
 }
 
 }  // namespace
@@ -249,6 +267,6 @@ OperationCounts CountOperations(TextView formula) {
     return counts;
 }
 
-bool HoldsOperation(TextView formula) { return CountArithmeticOperators(formula) > 0 || !FindNames(formula).none(); }
+bool HoldsOperation(TextView formula) { return HoldsArithmeticOperator(formula) || !FindNames(formula).none(); }
 
 }  // namespace corvala

@@ -8,20 +8,23 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "engine/text_blocks.h"
 
 namespace corvala {
 
 struct ValueEntry {
     double value = 0.0;
-    Text leftText;
-    Text rightText;
+    // Views of the table's own copies.
+    TextView leftText;
+    TextView rightText;
     // One of the vocabulary's names, which live as long as the program; empty for a value of its own.
     TextView opName;
 };
 
 // The engine's values, numbered 1, 2, 3 ... in the order they were made since the last clear. The
 // entries live in blocks that stay where they are, so a long session never copies the table; an empty
-// table has no block yet, and a cleared one keeps its first block for the values to come.
+// table has no block yet, and a cleared one keeps its first block for the values to come. The operand
+// texts stand back to back in blocks of their own.
 class ValueTable {
 public:
     // The entry numbered index; nullptr when there is none.
@@ -46,16 +49,22 @@ public:
         if (size_ == blocks_.size() * kBlockSize) {
             blocks_.push_back(std::make_unique<Block>());
         }
+        Text& block = texts_.WithRoomFor(leftText.size() + rightText.size());
+        const std::size_t start = block.size();
+        block += leftText;
+        block += rightText;
+        const TextView operands = TextView(block).substr(start);
         ValueEntry& entry = Entry(size_);
         entry.value = value;
-        entry.leftText.assign(leftText);
-        entry.rightText.assign(rightText);
+        entry.leftText = operands.substr(0, leftText.size());
+        entry.rightText = operands.substr(leftText.size());
         entry.opName = opName;
         return static_cast<std::int32_t>(++size_);
     }
     // Entries past the size are never read, and Add overwrites every field of one.
     void clear() {
         blocks_.resize(std::min<std::size_t>(blocks_.size(), 1));
+        texts_.KeepOneEmpty();
         size_ = 0;
     }
 
@@ -67,6 +76,7 @@ private:
     ValueEntry& Entry(std::size_t k) { return (*blocks_[k / kBlockSize])[k % kBlockSize]; }
 
     std::vector<std::unique_ptr<Block>> blocks_;
+    TextBlocks texts_;
     std::size_t size_ = 0;
 };
 

@@ -6,18 +6,17 @@ namespace corvala {
 
 namespace {
 
-constexpr TextView kNumberEnd = u":  ";
-
-// Adds one to a decimal number written in digits, keeping its leading zeros: "009" becomes "010".
-void CountUp(Text& digits) {
-    for (size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != u'9') {
-            ++digits[i];
+// Adds one to the decimal number that the text begins with and that ends where the text's last
+// `end` characters begin, keeping its leading zeros: "009:  " becomes "010:  ".
+void CountUp(Text& numbered, size_t end) {
+    for (size_t i = numbered.size() - end; i-- > 0;) {
+        if (numbered[i] != u'9') {
+            ++numbered[i];
             return;
         }
-        digits[i] = u'0';
+        numbered[i] = u'0';
     }
-    digits.insert(digits.begin(), u'1');
+    numbered.insert(numbered.begin(), u'1');
 }
 
 }  // namespace
@@ -29,12 +28,11 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
         return;
     }
     ++lineNumber_;
-    CountUp(numberText_);
-    const size_t length = numberText_.size() + kNumberEnd.size() + text.size();
+    CountUp(numberText_, kNumberEnd.size());
+    const size_t length = numberText_.size() + text.size();
     Text& block = blocks_.WithRoomFor(length);
     const size_t start = block.size();
     block += numberText_;
-    block += kNumberEnd;
     if (write != nullptr) {
         write(text, block);
     } else {
@@ -55,6 +53,7 @@ void LineLog::Clear() {
     blocks_.KeepOneEmpty();
     lineNumber_ = 0;
     numberText_.assign(kNoLineNumber);
+    numberText_ += kNumberEnd;
     if (observer_ != nullptr) {
         observer_->LinesCleared();
     }

@@ -65,6 +65,7 @@ public:
 
 private:
     static constexpr TextView kNoLineNumber = u"000";
+    static constexpr TextView kNumberEnd = u":  ";
 
     // Lists a line written into the blocks and tells the observer.
     void KeepLine(TextView line);
@@ -73,8 +74,9 @@ private:
     std::vector<TextView> lines_;
     bool enabled_ = true;
     int lineNumber_ = 0;
-    // lineNumber_ as the lines show it, at least three digits, counted up in place.
-    Text numberText_{kNoLineNumber};
+    // lineNumber_ as the lines begin with it, at least three digits and the end of the number,
+    // counted up in place.
+    Text numberText_ = Text(kNoLineNumber) + Text(kNumberEnd);
     Observer* observer_ = nullptr;
 };
 
