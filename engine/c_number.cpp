@@ -86,18 +86,27 @@ bool AppendScaledFixed(double value, int places, Text& out) {
     if (fraction > 0.5 || (fraction == 0.5 && (rest > 0.0 || (rest == 0.0 && std::fmod(whole, 2.0) != 0.0)))) {
         whole += 1.0;
     }
-    // Below 2^52 there are at most 16 digits: with more places than that, the whole part is 0.
+    // Below 2^52 there are at most 16 digits: with more places than that, the whole part is 0. Sign,
+    // whole part, point and places are written from the end of one buffer and appended at once, as
+    // every step line shows its values this way.
     const auto digits = static_cast<unsigned long long>(whole);
     const unsigned long long unit =
         places < static_cast<int>(kPowers.size()) ? kPowers[static_cast<std::size_t>(places)] : 0;
-    if (std::signbit(value)) {
-        out += u'-';
-    }
-    AppendPadded(static_cast<long long>(unit == 0 ? 0 : digits / unit), 0, out);
+    std::array<char16_t, 2 * kExactPowersOfTen.size() + 4> buffer;
+    char16_t* const end = buffer.data() + buffer.size();
+    char16_t* first = end;
     if (places > 0) {
-        out += u'.';
-        AppendPadded(static_cast<long long>(unit == 0 ? digits : digits % unit), places, out);
+        first = WriteDigitsBefore(end, unit == 0 ? digits : digits % unit);
+        while (end - first < places) {
+            *--first = u'0';
+        }
+        *--first = u'.';
     }
+    first = WriteDigitsBefore(first, unit == 0 ? 0 : digits / unit);
+    if (std::signbit(value)) {
+        *--first = u'-';
+    }
+    out.append(first, end);
     return true;
 }
 
