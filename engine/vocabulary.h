@@ -105,6 +105,8 @@ bool IsMemberOf(TextView name) {
         std::size_t length = 0;
     };
     constexpr std::size_t kLongest = sizeof(std::uint64_t) / sizeof(char16_t);
+    static_assert(std::all_of(Table.begin(), Table.end(), [](TextView entry) { return entry.size() <= kLongest; }),
+                  "a name of more than four characters");
     constexpr auto pack = [](TextView text) {
         PackedName packed{0, text.size()};
         for (char16_t c : text) {
@@ -115,9 +117,6 @@ bool IsMemberOf(TextView name) {
     static constexpr auto packedTable = [pack] {
         std::array<PackedName, Table.size()> packed{};
         for (std::size_t k = 0; k < Table.size(); ++k) {
-            if (Table[k].size() > kLongest) {
-                throw "a name of more than four characters";
-            }
             packed[k] = pack(Table[k]);
         }
         return packed;

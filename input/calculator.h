@@ -124,7 +124,8 @@ private:
     void ToggleCheckBox(int controlId);
 
     // Everything a calculation, a command or the settings file can change: a restart builds it anew
-    // in the storage of the one before. The platform, the folders and the appearance outlive it.
+    // and hands it the storage of the parts before. The platform, the folders and the appearance
+    // outlive it.
     struct Parts {
         Parts(Platform& platform, const CalculatorOptions& options, const Folders& folders, Appearance& appearance);
         // For new parts: keeps the storage of the ones they replace (see storage_handover.h).
