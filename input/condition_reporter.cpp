@@ -9,7 +9,7 @@ constexpr int kLastCondition = ConditionNumber(Condition::UnconvertibleOperand);
 
 }  // namespace
 
-int ConditionReporter::Report(Condition condition, const Text& argument) {
+int ConditionReporter::Report(Condition condition, TextView argument) {
     if (condition == Condition::ClearErrorFlags) {
         for (int c = kFirstError - 1; c <= kLastCondition; ++c) {
             conditionFlags_[static_cast<size_t>(c)] = 0;

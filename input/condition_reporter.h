@@ -21,7 +21,7 @@ public:
         : log_(log), catalogue_(catalogue), appearance_(appearance) {}
 
     // Returns the resulting mode as a number: 1 for formula parsing, 2 for error.
-    int Report(Condition condition, const Text& argument);
+    int Report(Condition condition, TextView argument);
     // The reset's part: flags, mode and what was explained (the LED is the reset's own step).
     void Reset();
 

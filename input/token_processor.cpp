@@ -169,7 +169,7 @@ void TokenProcessor::TypingCheck(const Text& input) {
         conditions_.Report(Condition::KeyboardInput, Text());
         return;
     }
-    const Text tail(Trim(TextView(now).substr(found + before.size())));
+    const TextView tail = Trim(TextView(now).substr(found + before.size()));
     if (!ConsistsOf(tail, OperandCharSet)) {
         conditions_.Report(Condition::KeyboardInput, tail);
     }
