@@ -14,9 +14,8 @@ Text FieldAccess::Read(NameForms forms) const {
 }
 
 void FieldAccess::Write(const Text& text, int caret) {
-    // A copy: the change handler that the write calls may write the field again.
-    const Text display = toDisplay_.Convert(text);
-    field_.SetText(display);
+    // The field takes the converted text before the change handler, which may write again, runs.
+    field_.SetText(toDisplay_.Convert(text));
     field_.Focus();
     if (caret == kCaretAtEnd) {
         MoveCaretToEnd();

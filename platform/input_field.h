@@ -28,7 +28,9 @@ public:
     // The length of text(), without a copy of a text that may be long.
     virtual int length() const = 0;
     // A program write. The change notification arrives while the caret still stands at position 0,
-    // so the change handler can tell it from typing at the end of the text.
+    // so the change handler can tell it from typing at the end of the text. The field has taken the
+    // text before it notifies: the handler may write the field again, and with it change the text
+    // that this write was given.
     virtual void SetText(const Text& text) = 0;
     virtual int selectionStart() const = 0;
     virtual int selectionEnd() const = 0;
