@@ -20,13 +20,6 @@ Text& TextBlocks::NewBlock(std::size_t length) {
     return block;
 }
 
-TextView TextBlocks::Add(TextView text) {
-    Text& block = WithRoomFor(text.size());
-    const std::size_t start = block.size();
-    block.append(text);
-    return TextView(block).substr(start);
-}
-
 void TextBlocks::KeepOneEmpty() {
     if (blocks_.size() > 1) {
         blocks_.erase(blocks_.begin(), blocks_.end() - 1);

@@ -18,7 +18,12 @@ public:
                                                                                                : NewBlock(length);
     }
     // Writes text into a block and returns where it stands.
-    TextView Add(TextView text);
+    TextView Add(TextView text) {
+        Text& block = WithRoomFor(text.size());
+        const std::size_t start = block.size();
+        block.append(text);
+        return TextView(block).substr(start);
+    }
     // Drops every block but the last, the one texts were being written into, and empties it.
     void KeepOneEmpty();
     // Characters the blocks have room for, used or not.

@@ -49,15 +49,10 @@ public:
         if (size_ == blocks_.size() * kBlockSize) {
             blocks_.push_back(std::make_unique<Block>());
         }
-        Text& block = texts_.WithRoomFor(leftText.size() + rightText.size());
-        const std::size_t start = block.size();
-        block += leftText;
-        block += rightText;
-        const TextView operands = TextView(block).substr(start);
         ValueEntry& entry = Entry(size_);
         entry.value = value;
-        entry.leftText = operands.substr(0, leftText.size());
-        entry.rightText = operands.substr(leftText.size());
+        entry.leftText = texts_.Add(leftText);
+        entry.rightText = texts_.Add(rightText);
         entry.opName = opName;
         return static_cast<std::int32_t>(++size_);
     }

@@ -53,7 +53,6 @@ void LineLog::Clear() {
     blocks_.KeepOneEmpty();
     lineNumber_ = 0;
     numberText_.assign(kNoLineNumber);
-    numberText_ += kNumberEnd;
     if (observer_ != nullptr) {
         observer_->LinesCleared();
     }

@@ -64,8 +64,11 @@ public:
     size_t reservedCharacters() const { return blocks_.reservedCharacters(); }
 
 private:
-    static constexpr TextView kNoLineNumber = u"000";
+    // The start of a line before the first one is counted: at least three digits and the end of the
+    // number.
+    static constexpr TextView kNoLineNumber = u"000:  ";
     static constexpr TextView kNumberEnd = u":  ";
+    static_assert(kNoLineNumber.ends_with(kNumberEnd));
 
     // Lists a line written into the blocks and tells the observer.
     void KeepLine(TextView line);
@@ -74,9 +77,8 @@ private:
     std::vector<TextView> lines_;
     bool enabled_ = true;
     int lineNumber_ = 0;
-    // lineNumber_ as the lines begin with it, at least three digits and the end of the number,
-    // counted up in place.
-    Text numberText_ = Text(kNoLineNumber) + Text(kNumberEnd);
+    // lineNumber_ as the lines begin with it, counted up in place.
+    Text numberText_{kNoLineNumber};
     Observer* observer_ = nullptr;
 };
 
