@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "cli/batch_output.h"
 #include "cli/failure_explanation.h"
 #include "cli/line_reader.h"
 #include "cli/session.h"
 #include "cli/terminal_output.h"
+#include "cli/thread_team.h"
 
 namespace corvala::cli {
 
@@ -15,71 +21,190 @@ namespace {
 
 enum Status : int { kComputed = 0, kFailed = 1, kRefused = 2 };
 
-void RefuseLongFormula(int lineNumber) {
-    PrintDiagnostic(
-        "the formula is longer than the input field's " + std::to_string(InputField::kMaxUserLength) + " characters",
-        lineNumber);
-    PrintLine(Text());
-}
+// A line of the input as the batch takes it: a formula, or a line too long to be one.
+struct BatchLine {
+    std::string formula;
+    int number = 0;
+    bool tooLong = false;
+};
 
-// The line number is 0 for a formula from the command line. The session must be new or restarted.
-Status EvaluateOne(const Options& options, Session& session, const std::string& formula, int lineNumber) {
-    const Text text = FromUtf8(formula);
-    // The input field would cut a longer paste, and a cut formula would give a wrong result.
-    if (text.size() > static_cast<std::size_t>(InputField::kMaxUserLength)) {
-        RefuseLongFormula(lineNumber);
+// One calculator of the batch and what its formulas printed.
+class Lane {
+public:
+    explicit Lane(const Options& options) : options_(options), session_(NewSession()) {}
+    Lane(const Lane&) = delete;
+    Lane& operator=(const Lane&) = delete;
+
+    // Every line in a calculator as new; the worst status of them.
+    Status Evaluate(std::span<const BatchLine> lines) {
+        Status worst = kComputed;
+        for (const BatchLine& line : lines) {
+            if (!fresh_) {
+                session_.Restart();
+            }
+            fresh_ = false;
+            worst = std::max(worst, line.tooLong ? RefuseLongFormula(line.number) : EvaluateOne(line));
+        }
+        return worst;
+    }
+
+    BatchOutput& output() { return output_; }
+
+private:
+    Session NewSession() {
+        if (options_.log) {
+            // The transcript lines come before the result, in the order written.
+            return Session(options_, [this](TextView prefix, TextView line) { output_.Line(prefix, line); });
+        }
+        return Session(options_, Session::Transcript::Dropped);
+    }
+
+    Status RefuseLongFormula(int lineNumber) {
+        output_.Diagnostic("the formula is longer than the input field's " +
+                               std::to_string(InputField::kMaxUserLength) + " characters",
+                           lineNumber);
+        output_.Line(Text());
         return kRefused;
     }
-    session.Paste(text);
-    // With --log the transcript lines are printed as they are written, before the result.
-    session.PressReturn();
-    PrintLine(session.ResultText());
-    const Text explanation = FailureExplanation(session.calculator());
-    if (explanation.empty()) {
-        return kComputed;
-    }
-    if (!options.quiet) {
-        PrintDiagnostic(explanation, lineNumber);
-    }
-    return kFailed;
-}
 
-Session BatchSession(const Options& options) {
-    if (options.log) {
-        return Session(options, [](TextView prefix, TextView line) { PrintLine(prefix, line); });
+    // The line number is 0 for a formula from the command line.
+    Status EvaluateOne(const BatchLine& line) {
+        const Text text = FromUtf8(line.formula);
+        // The input field would cut a longer paste, and a cut formula would give a wrong result.
+        if (text.size() > static_cast<std::size_t>(InputField::kMaxUserLength)) {
+            return RefuseLongFormula(line.number);
+        }
+        session_.Paste(text);
+        session_.PressReturn();
+        output_.Line(session_.ResultText());
+        const Text explanation = FailureExplanation(session_.calculator());
+        if (explanation.empty()) {
+            return kComputed;
+        }
+        if (!options_.quiet) {
+            output_.Diagnostic(ToUtf8(explanation), line.number);
+        }
+        return kFailed;
     }
-    return Session(options, Session::Transcript::Dropped);
-}
+
+    const Options& options_;
+    BatchOutput output_;
+    Session session_;
+    bool fresh_ = true;
+};
+
+// The lines of a round are computed side by side, on as many cores as the options allow, each core
+// with its calculator; the output is written in the order of the lines.
+class Lanes {
+public:
+    explicit Lanes(const Options& options)
+        : options_(options), cores_(options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : UsableCores()) {
+        lanes_.push_back(std::make_unique<Lane>(options));
+    }
+
+    // Enough lines for every core to work a while between two meetings; a round's output waits until
+    // the round ends.
+    std::size_t MostLinesPerRound() const { return kLinesPerCore * cores_; }
+
+    Status Evaluate(std::span<const BatchLine> lines) {
+        const std::size_t parts = std::min(cores_, lines.size());
+        if (parts <= 1) {
+            const Status status = lanes_[0]->Evaluate(lines);
+            lanes_[0]->output().WriteOut();
+            return status;
+        }
+        Prepare(parts);
+        const std::vector<std::span<const BatchLine>> shares = Shares(lines, parts);
+        std::vector<Status> statuses(team_->size(), kComputed);
+        team_->Run([&](std::size_t member) {
+            if (member < shares.size()) {
+                statuses[member] = lanes_[member]->Evaluate(shares[member]);
+            }
+        });
+        for (std::size_t k = 0; k < shares.size(); ++k) {
+            lanes_[k]->output().WriteOut();
+        }
+        return *std::max_element(statuses.begin(), statuses.end());
+    }
+
+private:
+    static constexpr std::size_t kLinesPerCore = 256;
+
+    // The calculators and threads are made when a round first needs them: a single formula starts no
+    // thread.
+    void Prepare(std::size_t parts) {
+        while (lanes_.size() < parts) {
+            lanes_.push_back(std::make_unique<Lane>(options_));
+        }
+        if (!team_) {
+            team_.emplace(cores_ - 1);
+        }
+    }
+
+    // parts runs of lines in order, each with about as many characters, which is about as much work.
+    static std::vector<std::span<const BatchLine>> Shares(std::span<const BatchLine> lines, std::size_t parts) {
+        // A line costs a restart besides its characters.
+        constexpr std::size_t kCostOfALine = 16;
+        std::size_t total = 0;
+        for (const BatchLine& line : lines) {
+            total += line.formula.size() + kCostOfALine;
+        }
+        std::vector<std::span<const BatchLine>> shares;
+        std::size_t begin = 0;
+        std::size_t done = 0;
+        for (std::size_t part = 1; part < parts; ++part) {
+            const std::size_t goal = total * part / parts;
+            std::size_t end = begin;
+            while (end < lines.size() - (parts - part) && done < goal) {
+                done += lines[end++].formula.size() + kCostOfALine;
+            }
+            shares.push_back(lines.subspan(begin, end - begin));
+            begin = end;
+        }
+        shares.push_back(lines.subspan(begin));
+        return shares;
+    }
+
+    const Options& options_;
+    std::size_t cores_;
+    std::vector<std::unique_ptr<Lane>> lanes_;
+    std::optional<ThreadTeam> team_;
+};
 
 }  // namespace
 
 int EvaluateFormula(const Options& options) {
-    Session session = BatchSession(options);
-    return EvaluateOne(options, session, options.formula, 0);
+    Lanes lanes(options);
+    const BatchLine line{options.formula, 0, false};
+    return lanes.Evaluate(std::span(&line, 1));
 }
 
 int EvaluateLines(const Options& options, int fd) {
     LineReader reader(fd, kMaxLineBytes);
     reader.BeforeWaiting(FlushOutput);
+    Lanes lanes(options);
+    std::vector<BatchLine> round(lanes.MostLinesPerRound());
     int status = kComputed;
-    Session session = BatchSession(options);
-    std::string line;
     for (;;) {
-        switch (reader.Next(line)) {
-            case LineReader::Status::Line:
-                status = std::max<int>(status, EvaluateOne(options, session, line, reader.lineNumber()));
-                // Every line is calculated as in a new calculator.
-                session.Restart();
-                break;
-            case LineReader::Status::TooLong:
-                RefuseLongFormula(reader.lineNumber());
-                status = kRefused;
-                break;
-            case LineReader::Status::Error:
+        // The first line of a round may have to be waited for, so everything before it is written
+        // first; the rest of the round are lines that have arrived already.
+        std::size_t count = 0;
+        while (count < round.size() && (count == 0 || reader.HasWholeLine())) {
+            BatchLine& line = round[count];
+            const LineReader::Status read = reader.Next(line.formula);
+            if (read == LineReader::Status::Error) {
                 PrintDiagnostic(std::string("cannot read standard input: ") + std::strerror(reader.errorNumber()));
                 return kRefused;
-            case LineReader::Status::End: FlushOutput(); return status;
+            }
+            if (read == LineReader::Status::End) {
+                FlushOutput();
+                return status;
+            }
+            line.number = reader.lineNumber();
+            line.tooLong = read == LineReader::Status::TooLong;
+            ++count;
         }
+        status = std::max<int>(status, lanes.Evaluate(std::span(round).first(count)));
     }
 }
 

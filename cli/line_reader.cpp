@@ -40,6 +40,10 @@ bool LineReader::SkipRestOfLine() {
     }
 }
 
+bool LineReader::HasWholeLine() const {
+    return !skipping_ && std::memchr(buffer_.data() + begin_, '\n', end_ - begin_) != nullptr;
+}
+
 LineReader::Status LineReader::Next(std::string& line) {
     line.clear();
     if (skipping_) {

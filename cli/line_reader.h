@@ -30,6 +30,8 @@ public:
     void BeforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
 
     Status Next(std::string& line);
+    // Whether the next call returns a line, or refuses one, without reading or waiting.
+    bool HasWholeLine() const;
     // The number of the line that the last call returned, counted from 1.
     int lineNumber() const { return lineNumber_; }
     int errorNumber() const { return errorNumber_; }

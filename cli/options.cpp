@@ -23,6 +23,7 @@ enum OptionKey : int {
     kScript,
     kLog,
     kQuiet,
+    kJobs,
     kPrecision,
     kBase,
     kLanguage,
@@ -36,6 +37,7 @@ constexpr option kLongOptions[] = {
     {"interactive", no_argument, nullptr, kInteractive},
     {"log", no_argument, nullptr, kLog},
     {"quiet", no_argument, nullptr, kQuiet},
+    {"jobs", required_argument, nullptr, kJobs},
     {"precision", required_argument, nullptr, kPrecision},
     {"base", required_argument, nullptr, kBase},
     {"language", required_argument, nullptr, kLanguage},
@@ -100,6 +102,7 @@ std::string MissingValue(int key) {
     switch (key) {
         case kEval: return "option '--eval' needs a formula, or - for standard input";
         case kScript: return "option '--script' needs a file, or - for standard input";
+        case kJobs: return "option '--jobs' needs a whole number from 1 to 256";
         case kPrecision: return "option '--precision' needs a whole number from 1 to 20";
         case kBase: return "option '--base' needs dec, hex or bin";
         case kLanguage: return "option '--language' needs English or Deutsch";
@@ -110,6 +113,11 @@ std::string MissingValue(int key) {
 // Sets the value of a valued option; the usage error otherwise.
 std::string TakeValue(int key, std::string_view value, Options& options) {
     switch (key) {
+        case kJobs:
+            if (!ParseInt(value, options.jobs) || options.jobs < 1 || options.jobs > 256) {
+                return "--jobs takes a whole number from 1 to 256, not " + Quoted(value);
+            }
+            return {};
         case kPrecision:
             if (!ParseInt(value, options.precision) || options.precision < 1 || options.precision > 20) {
                 return "--precision takes a whole number from 1 to 20, not " + Quoted(value);
@@ -253,6 +261,8 @@ const char* UsageText() {
            "  -i, --interactive     one calculator for a session of formulas and :words (:help lists them)\n"
            "  --log                 print the LB1 and LB2 lines written, prefixed \"LB1 \" or \"LB2 \"\n"
            "  --quiet               no explanations on standard error when a formula fails\n"
+           "  --jobs N              with --eval -, compute up to N lines at once, each on a processor\n"
+           "                        core (default: every core); the output stays in input order\n"
            "  --precision N         decimal places, 1 to 20 (default 3)\n"
            "  --base dec|hex|bin    number base of the result (default dec)\n"
            "  --language English|Deutsch   language of the messages (default: Deutsch where the\n"

@@ -19,6 +19,8 @@ struct Options {
     bool log = false;
     // No explanations of failed formulas on standard error.
     bool quiet = false;
+    // How many lines of --eval - are computed at once, each on a core of its own; 0 for every core.
+    int jobs = 0;
     int precision = 3;
     NumberBase numberBase = NumberBase::Decimal;
     std::string language = "English";

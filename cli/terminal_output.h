@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/text.h"
@@ -12,8 +13,15 @@ void PrintLine(TextView text);
 // The two texts as one line, without joining them first.
 void PrintLine(TextView start, TextView rest);
 void FlushOutput();
+// Bytes that already hold whole lines.
+void PrintBytes(std::string_view bytes);
 
-// "corvala: " and the text on standard error; in batch mode the input line's number comes first.
+// "corvala: " and the text, then "\n"; in batch mode the input line's number comes first.
+std::string DiagnosticLine(std::string_view text, int lineNumber = 0);
+// A line made by DiagnosticLine on standard error, after the output so far.
+void PrintDiagnosticLine(std::string_view line);
+
+// The diagnostic line of the text on standard error.
 void PrintDiagnostic(std::string_view text, int lineNumber = 0);
 void PrintDiagnostic(TextView text, int lineNumber = 0);
 

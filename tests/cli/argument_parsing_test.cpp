@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"precision_with_equals_sign_and_a_fraction",
                        {"--precision=2.5", "--eval", "1"},
                        "--precision takes a whole number from 1 to 20, not '2.5'"},
+        UsageErrorCase{"jobs_0", {"--jobs", "0", "--eval", "-"}, "--jobs takes a whole number from 1 to 256, not '0'"},
+        UsageErrorCase{
+            "jobs_beyond_256", {"--jobs=257", "--eval", "-"}, "--jobs takes a whole number from 1 to 256, not '257'"},
         UsageErrorCase{"octal_base", {"--base", "oct", "--eval", "1"}, "--base takes dec, hex or bin, not 'oct'"},
         UsageErrorCase{"unknown_language",
                        {"--language", "Francais", "--eval", "1"},
