@@ -147,10 +147,14 @@ void AppendReplacingForms(TextView text, Text& out) {
 
 }  // namespace
 
+void AppendInternalForms(TextView text, Text& out) {
+    AppendReplacingForms<AliasDisplayNames, AliasInternalNames>(text, out);
+}
+
 Text ToInternalForms(TextView text) {
     Text out;
     out.reserve(text.size());
-    AppendReplacingForms<AliasDisplayNames, AliasInternalNames>(text, out);
+    AppendInternalForms(text, out);
     return out;
 }
 

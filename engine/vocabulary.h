@@ -158,7 +158,8 @@ int PriorityClass(TextView name);
 // The conversions at the input field's boundary; LB2 lines get the display forms too.
 Text ToInternalForms(TextView text);
 Text ToDisplayForms(TextView text);
-// ToDisplayForms written onto the end of out: exactly as many characters as the text has.
+// The conversions written onto the end of out: exactly as many characters as the text has.
+void AppendInternalForms(TextView text, Text& out);
 void AppendDisplayForms(TextView text, Text& out);
 
 }  // namespace corvala

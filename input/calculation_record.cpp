@@ -34,7 +34,7 @@ void CalculationRecord::RecordCalculation(double value) {
 }
 
 void CalculationRecord::AppendExecutedCalculation(const Text& resultText) {
-    executedCalculations_.Append(field_.Read(FieldAccess::NameForms::Display), resultText);
+    executedCalculations_.Append(field_.View(FieldAccess::NameForms::Display), resultText);
 }
 
 int CalculationRecord::StepCalculationHistory(HistoryDirection direction) {

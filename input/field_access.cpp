@@ -4,13 +4,9 @@
 
 namespace corvala {
 
-Text FieldAccess::Read(NameForms forms) const {
-    Text text = field_.text();
-    if (forms == NameForms::Internal) {
-        // Returned from the variable rather than a conditional, which would copy the field's text once more.
-        text = toInternal_.Convert(text);
-    }
-    return text;
+TextView FieldAccess::View(NameForms forms) const {
+    const TextView text = field_.view();
+    return forms == NameForms::Internal ? TextView(toInternal_.Convert(text)) : text;
 }
 
 void FieldAccess::Write(const Text& text, int caret) {

@@ -17,7 +17,9 @@ public:
 
     explicit FieldAccess(InputField& field) : field_(field) {}
 
-    Text Read(NameForms forms) const;
+    // The field's text in those forms, valid until the field is read, viewed or written again.
+    TextView View(NameForms forms) const;
+    Text Read(NameForms forms) const { return Text(View(forms)); }
     // Shows the text in display forms, focuses the field and puts the caret at the position.
     void Write(const Text& text, int caret = kCaretAtEnd);
     // Caret to the end and scrolled into view, the text left alone.
@@ -36,8 +38,8 @@ private:
     InputField& field_;
     // Every keypad press and typed character reads and writes the whole field; these convert only what
     // changed since the last read or write.
-    mutable NameFormConversion toInternal_{ToInternalForms};
-    NameFormConversion toDisplay_{ToDisplayForms};
+    mutable NameFormConversion toInternal_{AppendInternalForms};
+    NameFormConversion toDisplay_{AppendDisplayForms};
 };
 
 }  // namespace corvala

@@ -10,12 +10,11 @@ namespace corvala {
 int FormulaPath::ProcessFormula() {
     InteractiveState& s = state_;
     ++s.formulaModeCounter;
-    const Text text = field_.Read(FieldAccess::NameForms::Internal);
     const TextView last = log_.lb2.LastLine();
     if (!last.empty() && !Contains(last, kSeparatorLine)) {
         log_.AppendSeparatorToLB2();
     }
-    const Text normalised = Normalised(text);
+    const Text normalised = Normalised(field_.View(FieldAccess::NameForms::Internal));
     WriteNormalised(normalised);
 
     const FormulaOutcome outcome = engine_.EvaluateFormula(normalised);
@@ -48,7 +47,7 @@ void FormulaPath::InputFieldChanged() {
         return;
     }
     InteractiveState& s = state_;
-    const Text normalised = Normalised(field_.Read(FieldAccess::NameForms::Internal));
+    const Text normalised = Normalised(field_.View(FieldAccess::NameForms::Internal));
     if (normalised == s.lastFormulaText) {
         return;
     }
@@ -76,7 +75,7 @@ void FormulaPath::ShowLoneNumber(const Text& input) {
     }
 }
 
-const Text& FormulaPath::Normalised(const Text& text) {
+const Text& FormulaPath::Normalised(TextView text) {
     if (!normalisedValid_ || !SameText(text, normalisedFrom_)) {
         normalised_ = NormaliseFormula(text);
         normalisedFrom_ = text;

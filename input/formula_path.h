@@ -54,7 +54,7 @@ public:
 
 private:
     // The normal form of the field text, computed only when the text differs from the one before.
-    const Text& Normalised(const Text& text);
+    const Text& Normalised(TextView text);
 
     FieldAccess& field_;
     InteractiveState& state_;

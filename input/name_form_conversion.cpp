@@ -57,7 +57,10 @@ std::size_t CommonPrefixLength(TextView a, TextView b) {
 
 }  // namespace
 
-void NameFormConversion::TakeStorageFrom(NameFormConversion& old) { TakeEmptiedStorage(from_, old.from_); }
+void NameFormConversion::TakeStorageFrom(NameFormConversion& old) {
+    TakeEmptiedStorage(from_, old.from_);
+    TakeEmptiedStorage(to_, old.to_);
+}
 
 const Text& NameFormConversion::Convert(TextView text) {
     const std::size_t same = valid_ ? CommonPrefixLength(from_, text) : 0;
@@ -68,12 +71,9 @@ const Text& NameFormConversion::Convert(TextView text) {
     while (split > 0 && !SplitsNames(text[split - 1])) {
         --split;
     }
-    if (split == 0) {
-        to_ = conversion_(text);
-    } else {
-        to_.resize(to_.size() - conversion_(TextView(from_).substr(split)).size());
-        to_ += conversion_(text.substr(split));
-    }
+    // Converted again in place: to_ keeps its storage.
+    to_.resize(split);
+    conversion_(text.substr(split), to_);
     from_.resize(same);
     from_.append(text.substr(same));
     valid_ = true;

@@ -11,7 +11,9 @@ namespace corvala {
 // followed by the conversion of the rest.
 class NameFormConversion {
 public:
-    using Conversion = Text (*)(TextView);
+    // Writes the converted text onto the end of its second argument. A conversion keeps the text's
+    // length, so the conversion of the part before a split is as long as that part.
+    using Conversion = void (*)(TextView, Text&);
 
     explicit NameFormConversion(Conversion conversion) : conversion_(conversion) {}
 

@@ -19,7 +19,7 @@ namespace corvala {
 class HeadlessInputField final : public InputField {
 public:
     void SetListener(Listener* listener) override { listener_ = listener; }
-    Text text() const override { return text_; }
+    TextView view() const override { return text_; }
     int length() const override { return static_cast<int>(text_.size()); }
     void SetText(const Text& text) override;
     int selectionStart() const override { return selectionStart_; }

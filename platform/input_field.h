@@ -24,7 +24,9 @@ public:
     virtual ~InputField() = default;
 
     virtual void SetListener(Listener* listener) = 0;
-    virtual Text text() const = 0;
+    // The field's text without a copy, valid until the text changes or is viewed again.
+    virtual TextView view() const = 0;
+    Text text() const { return Text(view()); }
     // The length of text(), without a copy of a text that may be long.
     virtual int length() const = 0;
     // A program write. The change notification arrives while the caret still stands at position 0,

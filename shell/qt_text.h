@@ -18,7 +18,10 @@ inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-inline Text ToText(const QString& text) { return Text(reinterpret_cast<const char16_t*>(text.utf16()), text.size()); }
+// A view of the string's characters, valid as long as the string is unchanged.
+inline TextView ToTextView(const QString& text) {
+    return TextView(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+}
 
 inline QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 

@@ -41,7 +41,10 @@ WidgetInputField::WidgetInputField(QLineEdit& edit) : edit_(edit) {
     connect(&edit_, &QLineEdit::textChanged, this, &WidgetInputField::TextChanged);
 }
 
-Text WidgetInputField::text() const { return ToText(edit_.text()); }
+TextView WidgetInputField::view() const {
+    viewed_ = edit_.text();
+    return ToTextView(viewed_);
+}
 
 int WidgetInputField::length() const { return static_cast<int>(edit_.text().size()); }
 

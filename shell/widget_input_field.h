@@ -19,7 +19,7 @@ public:
     explicit WidgetInputField(QLineEdit& edit);
 
     void SetListener(Listener* listener) override { listener_ = listener; }
-    Text text() const override;
+    TextView view() const override;
     int length() const override;
     void SetText(const Text& text) override;
     int selectionStart() const override;
@@ -37,6 +37,8 @@ private:
     bool AllowsLength(qsizetype length);
 
     QLineEdit& edit_;
+    // The text that view() shows: a shared copy of the field's, kept until the next view.
+    mutable QString viewed_;
     Listener* listener_ = nullptr;
     // Set while the program writes; QLineEdit's signals cannot tell such a write from typing.
     bool programWrite_ = false;

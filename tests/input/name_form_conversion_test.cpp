@@ -2,6 +2,7 @@
 
 #include <array>
 #include <random>
+#include <utility>
 
 #include "engine/vocabulary.h"
 #include "input/name_form_conversion.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr std::array<TextView, 24> kPieces = {u"asin", u"aSIN", u"XOR", u"xor", u"epw", u"EPW", u"iBMI", u"ibmi",
                                               u"acoh", u"aTAH", u"as",  u"in",  u"aS",  u"IH",  u"X",    u"OR",
                                               u"a",    u" ",    u"  ",  u"5",   u"~",   u"-",   u"(",    u"+"};
+
+// Each conversion as the cache takes it and as a whole text is converted.
+const std::array<std::pair<NameFormConversion::Conversion, Text (*)(TextView)>, 2> kConversions = {
+    {{AppendInternalForms, ToInternalForms}, {AppendDisplayForms, ToDisplayForms}}};
 
 Text RandomPieces(std::mt19937& random, int count) {
     std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
@@ -45,8 +50,8 @@ Text Edited(std::mt19937& random, Text text) {
 // Differential: through thousands of edits, converting only what changed gives exactly what converting
 // the whole text gives, in both directions.
 TEST(NameFormConversion, equals_converting_the_whole_text_through_a_long_editing_session) {
-    for (const auto conversion : {ToInternalForms, ToDisplayForms}) {
-        NameFormConversion cached(conversion);
+    for (const auto& [append, conversion] : kConversions) {
+        NameFormConversion cached(append);
         std::mt19937 random(15);
         Text text;
         for (int step = 0; step < 5000; ++step) {
@@ -72,8 +77,8 @@ TEST(NameFormConversion, follows_names_completed_or_broken_at_the_end) {
                                         {u"epw epw", u"epw ep"},
                                         {u"~5 - ~", u"~5 - ~3"}}};
     for (const Case& c : cases) {
-        for (const auto conversion : {ToInternalForms, ToDisplayForms}) {
-            NameFormConversion cached(conversion);
+        for (const auto& [append, conversion] : kConversions) {
+            NameFormConversion cached(append);
             EXPECT_EQ(cached.Convert(c.before), conversion(c.before));
             EXPECT_EQ(cached.Convert(c.after), conversion(c.after)) << ToUtf8(c.before) << " -> " << ToUtf8(c.after);
         }
