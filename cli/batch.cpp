@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/batch_output.h"
@@ -108,12 +109,11 @@ public:
 
     Status Evaluate(std::span<const BatchLine> lines) {
         const std::size_t parts = std::min(cores_, lines.size());
-        if (parts <= 1) {
+        if (parts <= 1 || !StartTeam(parts)) {
             const Status status = lanes_[0]->Evaluate(lines);
             lanes_[0]->output().WriteOut();
             return status;
         }
-        Prepare(parts);
         const std::vector<std::span<const BatchLine>> shares = Shares(lines, parts);
         std::vector<Status> statuses(team_->size(), kComputed);
         team_->Run([&](std::size_t member) {
@@ -131,14 +131,21 @@ private:
     static constexpr std::size_t kLinesPerCore = 256;
 
     // The calculators and threads are made when a round first needs them: a single formula starts no
-    // thread.
-    void Prepare(std::size_t parts) {
+    // thread. Where no thread can be started (a limit on processes or threads), the batch goes on
+    // on one core.
+    bool StartTeam(std::size_t parts) {
+        if (!team_) {
+            try {
+                team_.emplace(cores_ - 1);
+            } catch (const std::system_error&) {
+                cores_ = 1;
+                return false;
+            }
+        }
         while (lanes_.size() < parts) {
             lanes_.push_back(std::make_unique<Lane>(options_));
         }
-        if (!team_) {
-            team_.emplace(cores_ - 1);
-        }
+        return true;
     }
 
     // parts runs of lines in order, each with about as many characters, which is about as much work.

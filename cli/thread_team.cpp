@@ -11,12 +11,24 @@ ThreadTeam::ThreadTeam(std::size_t helpers)
       finish_(static_cast<std::ptrdiff_t>(helpers + 1)),
       failures_(helpers + 1) {
     helpers_.reserve(helpers);
-    for (std::size_t member = 1; member <= helpers; ++member) {
-        helpers_.emplace_back([this, member] { Serve(member); });
+    try {
+        for (std::size_t member = 1; member <= helpers; ++member) {
+            helpers_.emplace_back([this, member] { Serve(member); });
+        }
+    } catch (...) {
+        // The helpers that did start wait for the first meeting; the missing ones leave the team, so
+        // that the meeting takes place and tells the others to stop.
+        for (std::size_t missing = helpers_.size(); missing < helpers; ++missing) {
+            start_.arrive_and_drop();
+        }
+        StopHelpers();
+        throw;
     }
 }
 
-ThreadTeam::~ThreadTeam() {
+ThreadTeam::~ThreadTeam() { StopHelpers(); }
+
+void ThreadTeam::StopHelpers() {
     stopping_ = true;
     start_.arrive_and_wait();
     for (std::thread& helper : helpers_) {

@@ -15,7 +15,8 @@ class ThreadTeam {
 public:
     using Job = std::function<void(std::size_t member)>;
 
-    // The team of the calling thread and helpers more.
+    // The team of the calling thread and helpers more. When a helper cannot be started (a limit on
+    // processes or threads), the ones already started are stopped and the std::system_error is thrown.
     explicit ThreadTeam(std::size_t helpers);
     ~ThreadTeam();
     ThreadTeam(const ThreadTeam&) = delete;
@@ -29,6 +30,7 @@ public:
 
 private:
     void Serve(std::size_t member);
+    void StopHelpers();
 
     std::barrier<> start_;
     std::barrier<> finish_;

@@ -87,6 +87,21 @@ TEST_F(ParallelBatch, logs_of_lines_computed_side_by_side_come_in_input_order) {
     EXPECT_TRUE(sideBySide.out == inTurn.out) << "the output differs";
 }
 
+TEST_F(ParallelBatch, goes_on_on_one_core_where_no_thread_can_be_started) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to run as another user under a limit on tasks";
+    }
+    // As nobody, allowed no task besides the program itself, as under a tight limit on processes.
+    const ProcessResult limited = RunProcess(
+        "/bin/sh", {"-c",
+                    "exec setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=1 \"$0\" --eval - "
+                    "--jobs 2 --today 2026-12-16 < \"$1\" 2>&1",
+                    kCorvala, input_.string()});
+    const ProcessResult inTurn = Run({"--jobs", "1"});
+    EXPECT_EQ(limited.exitCode, inTurn.exitCode);
+    EXPECT_TRUE(limited.out == inTurn.out) << "the output differs: " << limited.out.substr(0, 200);
+}
+
 TEST_F(ParallelBatch, answers_every_line_and_explains_failures_in_input_order) {
     const ProcessResult result =
         RunProcess("/bin/sh", {"-c", "exec \"$0\" --eval - --jobs 2 < \"$1\"", kCorvala, input_.string()});
