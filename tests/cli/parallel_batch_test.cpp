@@ -91,11 +91,12 @@ TEST_F(ParallelBatch, goes_on_on_one_core_where_no_thread_can_be_started) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root to run as another user under a limit on tasks";
     }
-    // As nobody, allowed no task besides the program itself, as under a tight limit on processes.
+    // As nobody, allowed two tasks: the program and one helper, so the second of two helpers cannot
+    // start. The second task also leaves room for the thread that a leak checker starts at the end.
     const ProcessResult limited = RunProcess(
         "/bin/sh", {"-c",
-                    "exec setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=1 \"$0\" --eval - "
-                    "--jobs 2 --today 2026-12-16 < \"$1\" 2>&1",
+                    "exec setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=2 \"$0\" --eval - "
+                    "--jobs 3 --today 2026-12-16 < \"$1\" 2>&1",
                     kCorvala, input_.string()});
     const ProcessResult inTurn = Run({"--jobs", "1"});
     EXPECT_EQ(limited.exitCode, inTurn.exitCode);
