@@ -24,8 +24,10 @@ public:
     virtual ~InputField() = default;
 
     virtual void SetListener(Listener* listener) = 0;
-    // The field's text without a copy, valid until the text changes or is viewed again.
+    // The field's text without a copy, valid until the text changes or the field is viewed again
+    // (text() views it too).
     virtual TextView view() const = 0;
+    // A copy of the text, to keep.
     Text text() const { return Text(view()); }
     // The length of text(), without a copy of a text that may be long.
     virtual int length() const = 0;
