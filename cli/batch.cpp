@@ -30,11 +30,11 @@ struct BatchLine {
 };
 
 // One calculator of the batch and what its formulas printed.
-class Lane {
+class BatchCalculator {
 public:
-    explicit Lane(const Options& options) : options_(options), session_(NewSession()) {}
-    Lane(const Lane&) = delete;
-    Lane& operator=(const Lane&) = delete;
+    explicit BatchCalculator(const Options& options) : options_(options), session_(NewSession()) {}
+    BatchCalculator(const BatchCalculator&) = delete;
+    BatchCalculator& operator=(const BatchCalculator&) = delete;
 
     // Every line in a calculator as new; the worst status of them.
     Status Evaluate(std::span<const BatchLine> lines) {
@@ -96,11 +96,11 @@ private:
 
 // The lines of a round are computed side by side, on as many cores as the options allow, each core
 // with its calculator; the output is written in the order of the lines.
-class Lanes {
+class BatchCalculators {
 public:
-    explicit Lanes(const Options& options)
+    explicit BatchCalculators(const Options& options)
         : options_(options), cores_(options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : UsableCores()) {
-        lanes_.push_back(std::make_unique<Lane>(options));
+        calculators_.push_back(std::make_unique<BatchCalculator>(options));
     }
 
     // Enough lines for every core to work a while between two meetings; a round's output waits until
@@ -110,19 +110,19 @@ public:
     Status Evaluate(std::span<const BatchLine> lines) {
         const std::size_t parts = std::min(cores_, lines.size());
         if (parts <= 1 || !StartTeam(parts)) {
-            const Status status = lanes_[0]->Evaluate(lines);
-            lanes_[0]->output().WriteOut();
+            const Status status = calculators_[0]->Evaluate(lines);
+            calculators_[0]->output().WriteOut();
             return status;
         }
         const std::vector<std::span<const BatchLine>> shares = Shares(lines, parts);
         std::vector<Status> statuses(team_->size(), kComputed);
         team_->Run([&](std::size_t member) {
             if (member < shares.size()) {
-                statuses[member] = lanes_[member]->Evaluate(shares[member]);
+                statuses[member] = calculators_[member]->Evaluate(shares[member]);
             }
         });
         for (std::size_t k = 0; k < shares.size(); ++k) {
-            lanes_[k]->output().WriteOut();
+            calculators_[k]->output().WriteOut();
         }
         return *std::max_element(statuses.begin(), statuses.end());
     }
@@ -142,8 +142,8 @@ private:
                 return false;
             }
         }
-        while (lanes_.size() < parts) {
-            lanes_.push_back(std::make_unique<Lane>(options_));
+        while (calculators_.size() < parts) {
+            calculators_.push_back(std::make_unique<BatchCalculator>(options_));
         }
         return true;
     }
@@ -174,23 +174,23 @@ private:
 
     const Options& options_;
     std::size_t cores_;
-    std::vector<std::unique_ptr<Lane>> lanes_;
+    std::vector<std::unique_ptr<BatchCalculator>> calculators_;
     std::optional<ThreadTeam> team_;
 };
 
 }  // namespace
 
 int EvaluateFormula(const Options& options) {
-    Lanes lanes(options);
+    BatchCalculators calculators(options);
     const BatchLine line{options.formula, 0, false};
-    return lanes.Evaluate(std::span(&line, 1));
+    return calculators.Evaluate(std::span(&line, 1));
 }
 
 int EvaluateLines(const Options& options, int fd) {
     LineReader reader(fd, kMaxLineBytes);
     reader.BeforeWaiting(FlushOutput);
-    Lanes lanes(options);
-    std::vector<BatchLine> round(lanes.MostLinesPerRound());
+    BatchCalculators calculators(options);
+    std::vector<BatchLine> round(calculators.MostLinesPerRound());
     int status = kComputed;
     for (;;) {
         // The first line of a round may have to be waited for, so everything before it is written
@@ -211,7 +211,7 @@ int EvaluateLines(const Options& options, int fd) {
             line.tooLong = read == LineReader::Status::TooLong;
             ++count;
         }
-        status = std::max<int>(status, lanes.Evaluate(std::span(round).first(count)));
+        status = std::max<int>(status, calculators.Evaluate(std::span(round).first(count)));
     }
 }
 
