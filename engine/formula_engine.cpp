@@ -161,7 +161,7 @@ void ShareFirstPlaceholders(std::vector<std::pair<TextView, std::size_t>>& texts
 
 }  // namespace
 
-FormulaEngine::FormulaEngine(EngineHost& host) : host_(host) {
+FormulaEngine::FormulaEngine(EngineHost& host, ArithmeticPath arithmetic) : host_(host), arithmetic_(arithmetic) {
     static_assert(std::max({ClassOneNames.size(), MulDivOperators.size(), AddSubOperators.size(),
                             OtherTwoArgFunctions.size()}) <= kMostNamesOfAClass);
 }
@@ -214,6 +214,9 @@ TextView FormulaEngine::Evaluate(TextView text) {
     // Classes 1 and 4 consist of names with letters, and a rewrite never brings a name in: plain
     // arithmetic needs only the operator classes.
     const bool named = MayHoldNames(text);
+    if (!named && arithmetic_ == ArithmeticPath::Tokens && EvaluateArithmetic(text)) {
+        return room_.rewritten.Whole();
+    }
     room_.rewritten.Assign(text);
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
         if (named || priorityClass == 2 || priorityClass == 3) {
@@ -309,17 +312,8 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     const TextView after = from.substr(name.size());
     const Operand left = FetchBefore(before);
     const Operand right = FetchAfter(after);
-    const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
-    const Placeholder placeholder = NewValue(value, left.text, right.text, name);
-    room_.line.clear();
-    AppendShown(left, room_.line);
-    room_.line += u' ';
-    room_.line += name;
-    room_.line += u' ';
-    AppendShown(right, room_.line);
-    room_.line += u" = ";
-    host_.AppendResult(value, room_.line);
-    host_.AppendToLB2(room_.line);
+    TwoArgValue(left, name, right);
+    const Placeholder placeholder(valueIndex_);
 
     const std::size_t leftLength = left.text.size() + 1;
     if (at < leftLength || right.text.empty() || 1 + right.text.size() > after.size() || before[at - 1] != u' ' ||
@@ -330,6 +324,21 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     const std::size_t end = at + name.size() + 1 + right.text.size();
     text.Replace(start, end, placeholder);
     return Rewrite{start, end, placeholder.size()};
+}
+
+double FormulaEngine::TwoArgValue(const Operand& left, TextView name, const Operand& right) {
+    const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
+    NewValue(value, left.text, right.text, name);
+    room_.line.clear();
+    AppendShown(left, room_.line);
+    room_.line += u' ';
+    room_.line += name;
+    room_.line += u' ';
+    AppendShown(right, room_.line);
+    room_.line += u" = ";
+    host_.AppendResult(value, room_.line);
+    host_.AppendToLB2(room_.line);
+    return value;
 }
 
 Operand FormulaEngine::FetchOperand(TextView text, TextView name, OperandSide side) {
@@ -596,6 +605,7 @@ FormulaEngine::Room FormulaEngine::ReleaseRoom() {
     room_.bracketNodes.clear();
     room_.passOrder.clear();
     room_.passTexts.clear();
+    room_.tokens.clear();
     return std::move(room_);
 }
 

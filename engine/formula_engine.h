@@ -68,6 +68,25 @@ struct BracketNode {
     Text placeholder;
 };
 
+// A number, value or operator of plain arithmetic, as the token path reads it.
+struct ArithmeticToken {
+    double value = 0.0;
+    // The operand as it stands in the text, or the operator's name in the vocabulary; empty for a value
+    // made in this evaluation.
+    TextView text;
+    // The number of the value made for it; 0 for a token of the text.
+    std::int32_t made = 0;
+    // 2 or 3 for an operator of that class; 0 for an operand.
+    std::int8_t priorityClass = 0;
+    // An operand that names a value by its placeholder.
+    bool placeholder = false;
+};
+
+// How a text that holds only numbers, values and the operators of classes 2 and 3 is evaluated: on its
+// tokens, or by rewriting its text as every other text is. Both write the same steps and values; the
+// tests compare the two.
+enum class ArithmeticPath { Tokens, Rewriting };
+
 struct FormulaOutcome {
     int code = 0;  // 0, or 2 when the character and bracket check rejected the formula
     bool evaluated = false;
@@ -79,7 +98,7 @@ struct FormulaOutcome {
 // persist from formula to formula until Reset; every step is written to LB2 through the host.
 class FormulaEngine {
 public:
-    explicit FormulaEngine(EngineHost& host);
+    explicit FormulaEngine(EngineHost& host, ArithmeticPath arithmetic = ArithmeticPath::Tokens);
     FormulaEngine(const FormulaEngine&) = delete;
     FormulaEngine& operator=(const FormulaEngine&) = delete;
 
@@ -128,6 +147,7 @@ public:
         std::vector<BracketNode> bracketNodes;
         std::vector<std::size_t> passOrder;
         std::vector<std::pair<TextView, std::size_t>> passTexts;
+        std::vector<ArithmeticToken> tokens;
     };
     // Leaves the engine empty; it is about to be dropped.
     Room ReleaseRoom();
@@ -154,6 +174,13 @@ private:
     void EvaluateClass(GapText& text, int priorityClass);
     std::optional<Rewrite> OneArgStep(GapText& text, std::size_t at, TextView name);
     std::optional<Rewrite> TwoArgStep(GapText& text, std::size_t at, TextView name);
+    // Computes "left name right", keeps the value and writes the step's LB2 line.
+    double TwoArgValue(const Operand& left, TextView name, const Operand& right);
+
+    // Plain arithmetic evaluated on its tokens, which leaves what rewriting leaves in room_.rewritten;
+    // false, having evaluated nothing, for any other text.
+    bool EvaluateArithmetic(TextView text);
+    bool ReadArithmetic(TextView text);
 
     // The operand that ends the text before a name, or begins the text after it.
     Operand FetchBefore(TextView before);
@@ -173,6 +200,7 @@ private:
     void RejectGluedValues(TextView leftover);
 
     EngineHost& host_;
+    ArithmeticPath arithmetic_;
     Room room_;
     std::int32_t valueIndex_ = 0;
     int lastPriorityClass_ = 1;
