@@ -161,7 +161,8 @@ void ShareFirstPlaceholders(std::vector<std::pair<TextView, std::size_t>>& texts
 
 }  // namespace
 
-FormulaEngine::FormulaEngine(EngineHost& host, ArithmeticPath arithmetic) : host_(host), arithmetic_(arithmetic) {
+FormulaEngine::FormulaEngine(EngineHost& host, PlainFormulaPath plainFormulas)
+    : host_(host), plainFormulas_(plainFormulas) {
     static_assert(std::max({ClassOneNames.size(), MulDivOperators.size(), AddSubOperators.size(),
                             OtherTwoArgFunctions.size()}) <= kMostNamesOfAClass);
 }
@@ -213,10 +214,10 @@ TextView FormulaEngine::Evaluate(TextView text) {
     host_.AppendToLB2(room_.line);
     // Classes 1 and 4 consist of names with letters, and a rewrite never brings a name in: plain
     // arithmetic needs only the operator classes.
-    const bool named = MayHoldNames(text);
-    if (!named && arithmetic_ == ArithmeticPath::Tokens && EvaluateArithmetic(text)) {
+    if (plainFormulas_ == PlainFormulaPath::Tokens && EvaluatePlainFormula(text)) {
         return room_.rewritten.Whole();
     }
+    const bool named = MayHoldNames(text);
     room_.rewritten.Assign(text);
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {
         if (named || priorityClass == 2 || priorityClass == 3) {
@@ -278,22 +279,8 @@ void FormulaEngine::EvaluateClass(GapText& text, int priorityClass) {
 std::optional<FormulaEngine::Rewrite> FormulaEngine::OneArgStep(GapText& text, std::size_t at, TextView name) {
     const TextView before = text.Split(at).first;
     const Operand operand = FetchBefore(before);
-    double value = 0.0;
-    if (name == u"2ds") {
-        value = static_cast<double>(DaysUntil(ParseDate(operand.text), host_.Today()));
-    } else if (name == u"wdy") {
-        value = WeekdayOf(operand.text, host_);
-    } else {
-        value = EvaluateOneArg(name, operand.value);
-    }
-    const Placeholder placeholder = NewValue(value, operand.text, u"", name);
-    room_.line.clear();
-    AppendShown(operand, room_.line);
-    room_.line += u' ';
-    room_.line += name;
-    room_.line += u" = ";
-    host_.AppendResult(value, room_.line);
-    host_.AppendToLB2(room_.line);
+    OneArgValue(operand, name);
+    const Placeholder placeholder(valueIndex_);
 
     const std::size_t length = operand.text.size() + 1;
     if (at < length || before[at - 1] != u' ' || !StandsAt(operand.text, before, at - length)) {
@@ -324,6 +311,26 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
     const std::size_t end = at + name.size() + 1 + right.text.size();
     text.Replace(start, end, placeholder);
     return Rewrite{start, end, placeholder.size()};
+}
+
+double FormulaEngine::OneArgValue(const Operand& operand, TextView name) {
+    double value = 0.0;
+    if (name == u"2ds") {
+        value = static_cast<double>(DaysUntil(ParseDate(operand.text), host_.Today()));
+    } else if (name == u"wdy") {
+        value = WeekdayOf(operand.text, host_);
+    } else {
+        value = EvaluateOneArg(name, operand.value);
+    }
+    NewValue(value, operand.text, u"", name);
+    room_.line.clear();
+    AppendShown(operand, room_.line);
+    room_.line += u' ';
+    room_.line += name;
+    room_.line += u" = ";
+    host_.AppendResult(value, room_.line);
+    host_.AppendToLB2(room_.line);
+    return value;
 }
 
 double FormulaEngine::TwoArgValue(const Operand& left, TextView name, const Operand& right) {
@@ -414,9 +421,8 @@ void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
     }
 }
 
-Placeholder FormulaEngine::NewValue(double value, TextView leftText, TextView rightText, TextView opName) {
+void FormulaEngine::NewValue(double value, TextView leftText, TextView rightText, TextView opName) {
     valueIndex_ = room_.values.Add(value, leftText, rightText, opName);
-    return Placeholder(valueIndex_);
 }
 
 Text FormulaEngine::ListExpressions(TextView text) const {

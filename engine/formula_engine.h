@@ -68,24 +68,25 @@ struct BracketNode {
     Text placeholder;
 };
 
-// A number, value or operator of plain arithmetic, as the token path reads it.
-struct ArithmeticToken {
+// A number, value, function or operator of a plain formula, as the token path reads it.
+struct PlainToken {
     double value = 0.0;
-    // The operand as it stands in the text, or the operator's name in the vocabulary; empty for a value
-    // made in this evaluation.
+    // The operand as it stands in the text, or the name in the vocabulary; empty for a value made in
+    // this evaluation.
     TextView text;
     // The number of the value made for it; 0 for a token of the text.
     std::int32_t made = 0;
-    // 2 or 3 for an operator of that class; 0 for an operand.
+    // The priority class of a name; 0 for an operand.
     std::int8_t priorityClass = 0;
     // An operand that names a value by its placeholder.
     bool placeholder = false;
 };
 
-// How a text that holds only numbers, values and the operators of classes 2 and 3 is evaluated: on its
-// tokens, or by rewriting its text as every other text is. Both write the same steps and values; the
-// tests compare the two.
-enum class ArithmeticPath { Tokens, Rewriting };
+// How a plain formula is evaluated: on its tokens, or by rewriting its text as every other text is.
+// Both write the same steps and values; the tests compare the two. A plain formula is a sequence of
+// numbers, values and names with single blanks between, in which every name stands alone and has its
+// operands where the rewrite of its first occurrence takes them.
+enum class PlainFormulaPath { Tokens, Rewriting };
 
 struct FormulaOutcome {
     int code = 0;  // 0, or 2 when the character and bracket check rejected the formula
@@ -98,7 +99,7 @@ struct FormulaOutcome {
 // persist from formula to formula until Reset; every step is written to LB2 through the host.
 class FormulaEngine {
 public:
-    explicit FormulaEngine(EngineHost& host, ArithmeticPath arithmetic = ArithmeticPath::Tokens);
+    explicit FormulaEngine(EngineHost& host, PlainFormulaPath plainFormulas = PlainFormulaPath::Tokens);
     FormulaEngine(const FormulaEngine&) = delete;
     FormulaEngine& operator=(const FormulaEngine&) = delete;
 
@@ -147,7 +148,7 @@ public:
         std::vector<BracketNode> bracketNodes;
         std::vector<std::size_t> passOrder;
         std::vector<std::pair<TextView, std::size_t>> passTexts;
-        std::vector<ArithmeticToken> tokens;
+        std::vector<PlainToken> tokens;
     };
     // Leaves the engine empty; it is about to be dropped.
     Room ReleaseRoom();
@@ -174,13 +175,16 @@ private:
     void EvaluateClass(GapText& text, int priorityClass);
     std::optional<Rewrite> OneArgStep(GapText& text, std::size_t at, TextView name);
     std::optional<Rewrite> TwoArgStep(GapText& text, std::size_t at, TextView name);
-    // Computes "left name right", keeps the value and writes the step's LB2 line.
+    // Compute "operand name" and "left name right", keep the value and write the step's LB2 line.
+    double OneArgValue(const Operand& operand, TextView name);
     double TwoArgValue(const Operand& left, TextView name, const Operand& right);
 
-    // Plain arithmetic evaluated on its tokens, which leaves what rewriting leaves in room_.rewritten;
+    // A plain formula evaluated on its tokens, which leaves what rewriting leaves in room_.rewritten;
     // false, having evaluated nothing, for any other text.
-    bool EvaluateArithmetic(TextView text);
-    bool ReadArithmetic(TextView text);
+    bool EvaluatePlainFormula(TextView text);
+    // Reads the tokens into room_.tokens and returns the classes whose names occur, one bit each;
+    // nullopt when the text is no plain formula.
+    std::optional<unsigned> ReadPlainFormula(TextView text);
 
     // The operand that ends the text before a name, or begins the text after it.
     Operand FetchBefore(TextView before);
@@ -189,7 +193,8 @@ private:
     std::optional<double> PlaceholderValue(TextView text) const;
     // The operand as a step line shows it: a resolved placeholder as its value, then rendered for LB2.
     void AppendShown(const Operand& operand, Text& line) const;
-    Placeholder NewValue(double value, TextView leftText, TextView rightText, TextView opName);
+    // Keeps a value as the next entry, whose number becomes ValueIndex.
+    void NewValue(double value, TextView leftText, TextView rightText, TextView opName);
 
     void AppendExpressions(TextView text, Text& out) const;
     void AppendValues(TextView text, Text& out) const;
@@ -200,7 +205,7 @@ private:
     void RejectGluedValues(TextView leftover);
 
     EngineHost& host_;
-    ArithmeticPath arithmetic_;
+    PlainFormulaPath plainFormulas_;
     Room room_;
     std::int32_t valueIndex_ = 0;
     int lastPriorityClass_ = 1;

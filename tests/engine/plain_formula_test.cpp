@@ -1,6 +1,7 @@
-// Plain arithmetic evaluated on its tokens against the same formulas evaluated by rewriting their
-// text. Generated formulas mix plain arithmetic with everything that makes a text leave the token
-// path: names, exponents, decimal commas, glued brackets, typed placeholders, overlong numbers.
+// Plain formulas evaluated on their tokens against the same formulas evaluated by rewriting their
+// text. Generated formulas mix plain formulas with everything that makes a text leave the token
+// path: functions before their operands, exponents, decimal commas, glued brackets, typed
+// placeholders, empty registers, overlong numbers.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -32,7 +33,10 @@ private:
         const int terms = 1 + Pick(5);
         for (int term = 0; term < terms; ++term) {
             if (term > 0) {
-                static constexpr TextView kOperators[] = {u" + ", u" - ", u" * ", u" : ", u" / ", u"+", u"*", u"-"};
+                static constexpr TextView kOperators[] = {
+                    u" + ", u" - ", u" * ",   u" : ",   u" / ",   u"+",     u"*",     u"-",      u" pow ",
+                    u" + ", u" - ", u" * ",   u" AND ", u" XOR ", u" mod ", u" % ",   u" OR ",   u" log ",
+                    u" + ", u" - ", u" nrt ", u" rem ", u" sum ", u" MAG ", u" BMI ", u" iBMI ", u"pow"};
                 out += kOperators[Pick(std::size(kOperators))];
             }
             AppendOperand(out, depth);
@@ -43,20 +47,30 @@ private:
         if (Pick(8) == 0) {
             out += u"-";
         }
+        if (Pick(30) == 0) {
+            // A function before its operand: no plain formula.
+            out += u"sqrt ";
+        }
         const int kind = Pick(depth < 3 ? 24 : 18);
         if (kind >= 18) {
             out += Pick(10) == 0 ? u"2(" : u"(";
             AppendSum(out, depth + 1);
-            out += Pick(12) == 0 ? u") sqrt" : u")";
-            return;
-        }
-        static constexpr TextView kOddOperands[] = {
-            u"0",   u"1,5",  u"2E3",   u"1E-5", u".5", u"7.", u"Pi", u"[1]", u"[2]", u"()", u"12345678901234567890",
-            u"0.1", u"1e99", u"4 sqrt"};
-        if (kind < 4) {
+            out += u")";
+        } else if (kind < 5) {
+            static constexpr TextView kOddOperands[] = {
+                u"0",   u"1,5",        u"2E3",     u"1E-5",      u".5",
+                u"7.",  u"Pi",         u"[1]",     u"[2]",       u"()",
+                u"0.1", u"1e99",       u"rca1",    u"rca2",      u"rcl1",
+                u"e",   u"16.12.2026", u"2.718E0", u"1.380E-23", u"12345678901234567890"};
             out += kOddOperands[Pick(std::size(kOddOperands))];
         } else {
             out += FromUtf8(std::to_string(Pick(kind < 12 ? 10 : 1000)));
+        }
+        for (int functions = Pick(6) < 2 ? 1 + Pick(3) : 0; functions > 0; --functions) {
+            static constexpr TextView kFunctions[] = {u" sqrt", u" tan", u" asin", u" sin", u" 2dg",  u" gdm",
+                                                      u" fac",  u" epw", u" lg10", u" chs", u" NOT",  u" 2ds",
+                                                      u" wdy",  u"sqrt", u" pw2",  u" 1dx", u" atah", u" rnd"};
+            out += kFunctions[Pick(std::size(kFunctions))];
         }
     }
 
@@ -67,7 +81,7 @@ struct EngineRun {
     FakeHost host;
     FormulaEngine engine;
 
-    explicit EngineRun(ArithmeticPath path) : engine(host, path) {}
+    explicit EngineRun(PlainFormulaPath path) : engine(host, path) { host.registers[u"rca1"] = 2.5; }
 };
 
 void ExpectSameOutcome(const FormulaOutcome& tokens, const FormulaOutcome& rewriting) {
@@ -102,10 +116,10 @@ void ForgetSteps(EngineRun& run) {
 
 // One engine of each kind takes the same formulas one after another, so that later formulas meet the
 // values, placeholders and expressions of earlier ones, as in a session.
-TEST(PlainArithmetic, tokens_give_the_steps_values_and_reports_of_rewriting) {
+TEST(PlainFormula, tokens_give_the_steps_values_and_reports_of_rewriting) {
     FormulaGenerator generator(20261217);
-    EngineRun tokens(ArithmeticPath::Tokens);
-    EngineRun rewriting(ArithmeticPath::Rewriting);
+    EngineRun tokens(PlainFormulaPath::Tokens);
+    EngineRun rewriting(PlainFormulaPath::Rewriting);
     for (int formula = 0; formula < 4000; ++formula) {
         const Text typed = generator.Formula();
         SCOPED_TRACE(ToUtf8(typed));
@@ -127,8 +141,8 @@ TEST(PlainArithmetic, tokens_give_the_steps_values_and_reports_of_rewriting) {
     }
 }
 
-// Texts at the edges of plain arithmetic, given to the engine as they stand.
-TEST(PlainArithmetic, texts_at_the_edges_evaluate_as_rewriting_does) {
+// Texts at the edges of plain formulas, given to the engine as they stand.
+TEST(PlainFormula, texts_at_the_edges_evaluate_as_rewriting_does) {
     const TextView texts[] = {u"(5)",
                               u"5",
                               u"(~[1])",
@@ -153,9 +167,19 @@ TEST(PlainArithmetic, texts_at_the_edges_evaluate_as_rewriting_does) {
                               u"( )",
                               u"",
                               u"1.5.5 + 1",
-                              u"2 * 3 + 4 * 5 - 6 : 2 / 3"};
-    EngineRun tokens(ArithmeticPath::Tokens);
-    EngineRun rewriting(ArithmeticPath::Rewriting);
+                              u"2 * 3 + 4 * 5 - 6 : 2 / 3",
+                              u"5 sqrt",
+                              u"sqrt 5",
+                              u"5 sqrt sqrt + 2 pow 3 aTAN",
+                              u"2 sqrt 3",
+                              u"2 pow",
+                              u"pow 2",
+                              u"Pi * rca1 % 2",
+                              u"rca2 + 1",
+                              u"(45 tan + 17 xor 3)",
+                              u"16 2ds + 3 wdy"};
+    EngineRun tokens(PlainFormulaPath::Tokens);
+    EngineRun rewriting(PlainFormulaPath::Rewriting);
     tokens.engine.EvaluateExpression(u"2 + 2");
     rewriting.engine.EvaluateExpression(u"2 + 2");
     for (const TextView text : texts) {
