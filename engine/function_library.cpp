@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 #include "engine/literals.h"
 
@@ -191,6 +192,48 @@ constexpr std::array<TwoArg, 17> TwoArgTable = {{
     {u"rem", [](double a, double b) { return a - ToDouble(Trunc64(a / b)) * b; }},
 }};
 
+// A table's entries ordered by the first character of their names, so that a name is compared only
+// with the few that begin like it. Every name begins with an ASCII character; the entries of one
+// character keep their table order.
+template <const auto& Table>
+class FirstCharacterIndex {
+public:
+    constexpr FirstCharacterIndex() {
+        for (const auto& entry : Table) {
+            ++start_[static_cast<std::size_t>(entry.name[0]) + 1];
+        }
+        for (std::size_t c = 1; c < start_.size(); ++c) {
+            start_[c] += start_[c - 1];
+        }
+        std::array<std::size_t, kCharacters + 1> next = start_;
+        for (std::size_t k = 0; k < Table.size(); ++k) {
+            order_[next[static_cast<std::size_t>(Table[k].name[0])]++] = k;
+        }
+    }
+
+    // The entry named name; nullptr when there is none.
+    constexpr const auto* Find(TextView name) const {
+        using Entry = std::remove_reference_t<decltype(Table[0])>;
+        if (name.empty() || name[0] >= kCharacters) {
+            return static_cast<Entry*>(nullptr);
+        }
+        for (std::size_t k = start_[name[0]]; k < start_[static_cast<std::size_t>(name[0]) + 1]; ++k) {
+            if (Table[order_[k]].name == name) {
+                return &Table[order_[k]];
+            }
+        }
+        return static_cast<Entry*>(nullptr);
+    }
+
+private:
+    static constexpr std::size_t kCharacters = 128;
+    std::array<std::size_t, kCharacters + 1> start_{};
+    std::array<std::size_t, Table.size()> order_{};
+};
+
+constexpr FirstCharacterIndex<OneArgTable> OneArgIndex;
+constexpr FirstCharacterIndex<TwoArgTable> TwoArgIndex;
+
 }  // namespace
 
 std::int64_t Trunc64(double x) {
@@ -202,24 +245,16 @@ std::int64_t Trunc64(double x) {
 }
 
 double EvaluateOneArg(TextView name, double x) {
-    for (const OneArg& function : OneArgTable) {
-        if (function.name == name) {
-            return function.apply(x);
-        }
-    }
-    return 0.0;
+    const OneArg* function = OneArgIndex.Find(name);
+    return function != nullptr ? function->apply(x) : 0.0;
 }
 
 double EvaluateTwoArg(TextView name, double a, double b, LoopBudget& budget) {
     if (name == u"sum") {
         return Sum(a, b, budget);
     }
-    for (const TwoArg& op : TwoArgTable) {
-        if (op.name == name) {
-            return op.apply(a, b);
-        }
-    }
-    return 0.0;
+    const TwoArg* op = TwoArgIndex.Find(name);
+    return op != nullptr ? op->apply(a, b) : 0.0;
 }
 
 double EvaluateTwoArg(TextView name, double a, double b) {
