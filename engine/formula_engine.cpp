@@ -212,11 +212,11 @@ TextView FormulaEngine::Evaluate(TextView text) {
     AppendValues(text, room_.line);
     room_.line += u' ';
     host_.AppendToLB2(room_.line);
-    // Classes 1 and 4 consist of names with letters, and a rewrite never brings a name in: plain
-    // arithmetic needs only the operator classes.
     if (plainFormulas_ == PlainFormulaPath::Tokens && EvaluatePlainFormula(text)) {
         return room_.rewritten.Whole();
     }
+    // Classes 1 and 4 consist of names with letters, and a rewrite never brings a name in: plain
+    // arithmetic needs only the operator classes.
     const bool named = MayHoldNames(text);
     room_.rewritten.Assign(text);
     for (int priorityClass = 1; priorityClass <= 4; ++priorityClass) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/formula_engine.h"
@@ -30,9 +31,9 @@ constexpr std::array<std::pair<std::span<const TextView>, std::int8_t>, 5> kClas
     {OtherTwoArgFunctions, 4},
 }};
 
-// Whether the only name that occurs in word is word itself, once, in one class. The rewrite finds a name
-// wherever it occurs, also inside another word; where every word holds no name but itself, each name
-// occurs exactly at its own token.
+// Whether no name occurs in word but word itself, as a whole. The rewrite finds a name wherever it
+// occurs, also inside another word; where every word holds no name but itself, each name occurs
+// exactly at its own token.
 bool HoldsOnlyItself(TextView word) {
     for (const auto& [names, priorityClass] : kClassTables) {
         for (const TextView name : names) {
