@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -29,15 +30,16 @@ struct BatchLine {
     bool tooLong = false;
 };
 
-// One calculator of the batch and what its formulas printed.
+// One calculator of the batch.
 class BatchCalculator {
 public:
     explicit BatchCalculator(const Options& options) : options_(options), session_(NewSession()) {}
     BatchCalculator(const BatchCalculator&) = delete;
     BatchCalculator& operator=(const BatchCalculator&) = delete;
 
-    // Every line in a calculator as new; the worst status of them.
-    Status Evaluate(std::span<const BatchLine> lines) {
+    // Every line in a calculator as new, what they print kept in output; the worst status of them.
+    Status Evaluate(std::span<const BatchLine> lines, BatchOutput& output) {
+        output_ = &output;
         Status worst = kComputed;
         for (const BatchLine& line : lines) {
             if (!fresh_) {
@@ -49,22 +51,20 @@ public:
         return worst;
     }
 
-    BatchOutput& output() { return output_; }
-
 private:
     Session NewSession() {
         if (options_.log) {
             // The transcript lines come before the result, in the order written.
-            return Session(options_, [this](TextView prefix, TextView line) { output_.Line(prefix, line); });
+            return Session(options_, [this](TextView prefix, TextView line) { output_->Line(prefix, line); });
         }
         return Session(options_, Session::Transcript::Dropped);
     }
 
     Status RefuseLongFormula(int lineNumber) {
-        output_.Diagnostic("the formula is longer than the input field's " +
-                               std::to_string(InputField::kMaxUserLength) + " characters",
-                           lineNumber);
-        output_.Line(Text());
+        output_->Diagnostic("the formula is longer than the input field's " +
+                                std::to_string(InputField::kMaxUserLength) + " characters",
+                            lineNumber);
+        output_->Line(Text());
         return kRefused;
     }
 
@@ -77,19 +77,20 @@ private:
         }
         session_.Paste(text);
         session_.PressReturn();
-        output_.Line(session_.ResultText());
+        output_->Line(session_.ResultText());
         const Text explanation = FailureExplanation(session_.calculator());
         if (explanation.empty()) {
             return kComputed;
         }
         if (!options_.quiet) {
-            output_.Diagnostic(ToUtf8(explanation), line.number);
+            output_->Diagnostic(ToUtf8(explanation), line.number);
         }
         return kFailed;
     }
 
     const Options& options_;
-    BatchOutput output_;
+    // Where the lines being computed print.
+    BatchOutput* output_ = nullptr;
     Session session_;
     bool fresh_ = true;
 };
@@ -99,7 +100,9 @@ private:
 class BatchCalculators {
 public:
     explicit BatchCalculators(const Options& options)
-        : options_(options), cores_(options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : UsableCores()) {
+        : options_(options),
+          cores_(options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : UsableCores()),
+          outputs_(1) {
         calculators_.push_back(std::make_unique<BatchCalculator>(options));
     }
 
@@ -110,25 +113,42 @@ public:
     Status Evaluate(std::span<const BatchLine> lines) {
         const std::size_t parts = std::min(cores_, lines.size());
         if (parts <= 1 || !StartTeam(parts)) {
-            const Status status = calculators_[0]->Evaluate(lines);
-            calculators_[0]->output().WriteOut();
+            const Status status = calculators_[0]->Evaluate(lines, outputs_[0]);
+            outputs_[0].WriteOut();
             return status;
         }
-        const std::vector<std::span<const BatchLine>> shares = Shares(lines, parts);
+        // The lines are handed out a few at a time to whichever core is free: the cores of a machine
+        // do not all compute at the same speed, and with fixed shares the faster one would wait.
+        const std::size_t perPiece =
+            std::clamp<std::size_t>(lines.size() / (kPiecesPerCore * parts), 1, kMostLinesPerPiece);
+        const std::size_t pieces = (lines.size() + perPiece - 1) / perPiece;
+        if (outputs_.size() < pieces) {
+            outputs_.resize(pieces);
+        }
+        std::atomic<std::size_t> nextPiece{0};
         std::vector<Status> statuses(team_->size(), kComputed);
         team_->Run([&](std::size_t member) {
-            if (member < shares.size()) {
-                statuses[member] = calculators_[member]->Evaluate(shares[member]);
+            if (member >= parts) {
+                return;
+            }
+            for (std::size_t piece = nextPiece++; piece < pieces; piece = nextPiece++) {
+                const std::span<const BatchLine> share =
+                    lines.subspan(piece * perPiece).first(std::min(perPiece, lines.size() - piece * perPiece));
+                statuses[member] = std::max(statuses[member], calculators_[member]->Evaluate(share, outputs_[piece]));
             }
         });
-        for (std::size_t k = 0; k < shares.size(); ++k) {
-            calculators_[k]->output().WriteOut();
+        for (std::size_t piece = 0; piece < pieces; ++piece) {
+            outputs_[piece].WriteOut();
         }
         return *std::max_element(statuses.begin(), statuses.end());
     }
 
 private:
     static constexpr std::size_t kLinesPerCore = 256;
+    // Pieces small enough that the cores finish a round close together, large enough that taking one
+    // costs nothing beside its lines.
+    static constexpr std::size_t kPiecesPerCore = 8;
+    static constexpr std::size_t kMostLinesPerPiece = 16;
 
     // The calculators and threads are made when a round first needs them: a single formula starts no
     // thread. Where no thread can be started (a limit on processes or threads), the batch goes on
@@ -148,33 +168,11 @@ private:
         return true;
     }
 
-    // parts runs of lines in order, each with about as many characters, which is about as much work.
-    static std::vector<std::span<const BatchLine>> Shares(std::span<const BatchLine> lines, std::size_t parts) {
-        // A line costs a restart besides its characters.
-        constexpr std::size_t kCostOfALine = 16;
-        std::size_t total = 0;
-        for (const BatchLine& line : lines) {
-            total += line.formula.size() + kCostOfALine;
-        }
-        std::vector<std::span<const BatchLine>> shares;
-        std::size_t begin = 0;
-        std::size_t done = 0;
-        for (std::size_t part = 1; part < parts; ++part) {
-            const std::size_t goal = total * part / parts;
-            std::size_t end = begin;
-            while (end < lines.size() - (parts - part) && done < goal) {
-                done += lines[end++].formula.size() + kCostOfALine;
-            }
-            shares.push_back(lines.subspan(begin, end - begin));
-            begin = end;
-        }
-        shares.push_back(lines.subspan(begin));
-        return shares;
-    }
-
     const Options& options_;
     std::size_t cores_;
     std::vector<std::unique_ptr<BatchCalculator>> calculators_;
+    // What each piece of a round printed, in the order of the pieces.
+    std::vector<BatchOutput> outputs_;
     std::optional<ThreadTeam> team_;
 };
 
