@@ -10,7 +10,8 @@
 
 #include "engine/text.h"
 
-// The formula engine has no lexer: it finds every name by plain substring search in these tables.
+// The formula engine finds every name by plain substring search in these tables. Its token path takes
+// only the texts in which that search finds each name at a word of its own.
 // Where a table is searched, its order is the search order.
 namespace corvala {
 
