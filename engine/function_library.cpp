@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <type_traits>
 
+#include "engine/first_character_index.h"
 #include "engine/literals.h"
 
 namespace corvala {
@@ -191,45 +191,6 @@ constexpr std::array<TwoArg, 17> TwoArgTable = {{
     {u"nrt", [](double a, double b) { return std::pow(b, 1.0 / a); }},
     {u"rem", [](double a, double b) { return a - ToDouble(Trunc64(a / b)) * b; }},
 }};
-
-// A table's entries ordered by the first character of their names, so that a name is compared only
-// with the few that begin like it. Every name begins with an ASCII character; the entries of one
-// character keep their table order.
-template <const auto& Table>
-class FirstCharacterIndex {
-public:
-    constexpr FirstCharacterIndex() {
-        for (const auto& entry : Table) {
-            ++start_[static_cast<std::size_t>(entry.name[0]) + 1];
-        }
-        for (std::size_t c = 1; c < start_.size(); ++c) {
-            start_[c] += start_[c - 1];
-        }
-        std::array<std::size_t, kCharacters + 1> next = start_;
-        for (std::size_t k = 0; k < Table.size(); ++k) {
-            order_[next[static_cast<std::size_t>(Table[k].name[0])]++] = k;
-        }
-    }
-
-    // The entry named name; nullptr when there is none.
-    constexpr const auto* Find(TextView name) const {
-        using Entry = std::remove_reference_t<decltype(Table[0])>;
-        if (name.empty() || name[0] >= kCharacters) {
-            return static_cast<Entry*>(nullptr);
-        }
-        for (std::size_t k = start_[name[0]]; k < start_[static_cast<std::size_t>(name[0]) + 1]; ++k) {
-            if (Table[order_[k]].name == name) {
-                return &Table[order_[k]];
-            }
-        }
-        return static_cast<Entry*>(nullptr);
-    }
-
-private:
-    static constexpr std::size_t kCharacters = 128;
-    std::array<std::size_t, kCharacters + 1> start_{};
-    std::array<std::size_t, Table.size()> order_{};
-};
 
 constexpr FirstCharacterIndex<OneArgTable> OneArgIndex;
 constexpr FirstCharacterIndex<TwoArgTable> TwoArgIndex;

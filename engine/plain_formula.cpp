@@ -2,13 +2,13 @@
 // resolved, are plain formulas ("(33 - [2] sqrt * 8 pow 2)"). Rewriting such a text searches it, splits
 // it and rewrites it once per name; on its tokens each name takes its neighbours, as the rewrite would
 // take the texts beside it, and the steps, values and LB2 lines come out the same.
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/first_character_index.h"
 #include "engine/formula_engine.h"
 #include "engine/literals.h"
 #include "engine/vocabulary.h"
@@ -19,105 +19,66 @@ namespace {
 
 // A word that the token path reads as a name of a priority class, or as a named value (class 0).
 struct KnownWord {
-    TextView word;
+    TextView name;
     std::int8_t priorityClass;
 };
 
-constexpr std::array<std::pair<std::span<const TextView>, std::int8_t>, 5> kClassTables{{
+constexpr std::array<std::pair<std::span<const TextView>, std::int8_t>, 6> kWordTables{{
     {OneArgFunctions, 1},
     {Conversions, 1},
     {MulDivOperators, 2},
     {AddSubOperators, 3},
     {OtherTwoArgFunctions, 4},
+    {NamedValueTokens, 0},
 }};
 
-// Whether no name occurs in word but word itself, as a whole. The rewrite finds a name wherever it
-// occurs, also inside another word; where every word holds no name but itself, each name occurs
-// exactly at its own token.
-bool HoldsOnlyItself(TextView word) {
-    for (const auto& [names, priorityClass] : kClassTables) {
+// Whether no name occurs in word but word itself, as a whole, and no other class has that name. The
+// rewrite finds a name wherever it occurs, also inside another word; where every word holds no name
+// but itself, each name occurs exactly at its own token.
+constexpr bool StandsAlone(TextView word) {
+    int exact = 0;
+    for (const auto& [names, priorityClass] : kWordTables) {
         for (const TextView name : names) {
             for (std::size_t at = word.find(name); at != TextView::npos; at = word.find(name, at + 1)) {
                 if (at != 0 || name.size() != word.size()) {
-                    return false;
+                    // A named value may hold another named value; only the names of the classes count.
+                    if (priorityClass != 0) {
+                        return false;
+                    }
+                } else {
+                    ++exact;
                 }
             }
         }
     }
-    return true;
+    return exact == 1;
 }
 
-// Every name and named-value token that holds only itself, by first character. A word that two
-// classes share is left out.
-class KnownWords {
-public:
-    KnownWords() {
-        std::vector<KnownWord> known;
-        for (const auto& [names, priorityClass] : kClassTables) {
-            for (const TextView name : names) {
-                known.push_back({name, priorityClass});
-            }
-        }
-        for (const TextView token : NamedValueTokens) {
-            known.push_back({token, 0});
-        }
-        std::sort(known.begin(), known.end(), [](const KnownWord& a, const KnownWord& b) { return a.word < b.word; });
-        for (std::size_t k = 0; k < known.size(); ++k) {
-            const bool shared = (k > 0 && known[k - 1].word == known[k].word) ||
-                                (k + 1 < known.size() && known[k + 1].word == known[k].word);
-            if (!shared && HoldsOnlyItself(known[k].word) && known[k].word[0] < kFirstCharacters) {
-                words_.push_back(known[k]);
-            }
-        }
-        // Sorted by word, so by first character: each character's words stand together.
-        for (std::size_t k = words_.size(); k-- > 0;) {
-            Bucket& bucket = buckets_[words_[k].word[0]];
-            bucket.first = k;
-            ++bucket.count;
+constexpr std::size_t kStandingWords = [] {
+    std::size_t count = 0;
+    for (const auto& [names, priorityClass] : kWordTables) {
+        for (const TextView name : names) {
+            count += StandsAlone(name) ? 1 : 0;
         }
     }
+    return count;
+}();
 
-    const KnownWord* Find(TextView word) const {
-        if (word.empty() || word[0] >= kFirstCharacters) {
-            return nullptr;
-        }
-        const Bucket& bucket = buckets_[word[0]];
-        for (std::size_t k = bucket.first; k < bucket.first + bucket.count; ++k) {
-            if (words_[k].word == word) {
-                return &words_[k];
+// Every name and named-value token that stands alone.
+constexpr auto kKnownWords = [] {
+    std::array<KnownWord, kStandingWords> words{};
+    std::size_t next = 0;
+    for (const auto& [names, priorityClass] : kWordTables) {
+        for (const TextView name : names) {
+            if (StandsAlone(name)) {
+                words[next++] = {name, priorityClass};
             }
         }
-        return nullptr;
     }
+    return words;
+}();
 
-private:
-    // Every name begins with an ASCII character.
-    static constexpr char16_t kFirstCharacters = 128;
-    struct Bucket {
-        std::size_t first = 0;
-        std::size_t count = 0;
-    };
-    std::vector<KnownWord> words_;
-    std::array<Bucket, kFirstCharacters> buckets_{};
-};
-
-const KnownWord* FindKnownWord(TextView word) {
-    static const KnownWords words;
-    return words.Find(word);
-}
-
-// The name of the one-character operator c of class 2 or 3 and its class; class 0 for any other
-// character.
-KnownWord OperatorOf(char16_t c) {
-    switch (c) {
-        case u'*': return {MulDivOperators[0], 2};
-        case u':': return {MulDivOperators[1], 2};
-        case u'/': return {MulDivOperators[2], 2};
-        case u'+': return {AddSubOperators[0], 3};
-        case u'-': return {AddSubOperators[1], 3};
-        default: return {TextView(), 0};
-    }
-}
+constexpr FirstCharacterIndex<kKnownWords> kKnownWordIndex;
 
 // The operand as a step takes it; a value made in this evaluation is named by its placeholder,
 // written into name.
@@ -162,7 +123,7 @@ std::optional<unsigned> FormulaEngine::ReadPlainFormula(TextView text) {
             token.placeholder = signs < word.size() && word[signs] == u'[';
             std::optional<double> value = token.placeholder ? PlaceholderValue(word) : PlainDecimalValue(word);
             if (!value && !token.placeholder) {
-                const KnownWord* known = FindKnownWord(word);
+                const KnownWord* known = kKnownWordIndex.Find(word);
                 if (known != nullptr && known->priorityClass == 0) {
                     value = NamedValue(word, host_);
                 }
@@ -174,12 +135,11 @@ std::optional<unsigned> FormulaEngine::ReadPlainFormula(TextView text) {
             token.text = word;
             operandNext = false;
         } else {
-            const KnownWord name = word.size() == 1 ? OperatorOf(word[0]) : KnownWord{TextView(), 0};
-            const KnownWord* known = name.priorityClass != 0 ? &name : FindKnownWord(word);
+            const KnownWord* known = kKnownWordIndex.Find(word);
             if (known == nullptr || known->priorityClass == 0) {
                 return std::nullopt;
             }
-            token.text = known->word;
+            token.text = known->name;
             token.priorityClass = known->priorityClass;
             classes |= 1U << known->priorityClass;
             operandNext = known->priorityClass != 1;
