@@ -23,6 +23,9 @@ public:
     virtual int ReportCondition(Condition condition, const Text& argument) = 0;
     // One line to LB2 (numbered and turned into display forms by the log).
     virtual void AppendToLB2(TextView line) = 0;
+    // One line to LB2 that holds no internal form; the log numbers it as it stands. Turning display
+    // forms into display forms changes nothing, so a host may take it as any other line.
+    virtual void AppendDisplayLineToLB2(TextView line) { AppendToLB2(line); }
     // The result form in the current number base and precision, written onto the end of out.
     virtual void AppendResult(double value, Text& out) const = 0;
     Text RenderResult(double value) const {

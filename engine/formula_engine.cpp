@@ -177,6 +177,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
         return {};
     }
     loopBudget_.Refill();
+    linesMayHoldInternalForms_ = MayHoldInternalForms(text);
     if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
         host_.AppendToLB2(host_.GeneralMessage(EngineMessage::FormulaProcessingError));
         host_.ReportCondition(failure->condition, failure->argument);
@@ -199,6 +200,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
 
 void FormulaEngine::EvaluateExpression(const Text& expression) {
     loopBudget_.Refill();
+    linesMayHoldInternalForms_ = MayHoldInternalForms(expression);
     Evaluate(expression);
 }
 
@@ -211,7 +213,7 @@ TextView FormulaEngine::Evaluate(TextView text) {
     room_.line += u' ';
     AppendValues(text, room_.line);
     room_.line += u' ';
-    host_.AppendToLB2(room_.line);
+    WriteLine();
     if (plainFormulas_ == PlainFormulaPath::Tokens && EvaluatePlainFormula(text)) {
         return room_.rewritten.Whole();
     }
@@ -329,7 +331,7 @@ double FormulaEngine::OneArgValue(const Operand& operand, TextView name) {
     room_.line += name;
     room_.line += u" = ";
     host_.AppendResult(value, room_.line);
-    host_.AppendToLB2(room_.line);
+    WriteLine();
     return value;
 }
 
@@ -344,7 +346,7 @@ double FormulaEngine::TwoArgValue(const Operand& left, TextView name, const Oper
     AppendShown(right, room_.line);
     room_.line += u" = ";
     host_.AppendResult(value, room_.line);
-    host_.AppendToLB2(room_.line);
+    WriteLine();
     return value;
 }
 
@@ -418,6 +420,18 @@ void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
         host_.AppendResult(operand.value, line);
     } else {
         host_.AppendOperand(operand.text, line);
+    }
+}
+
+// A line is made of the formula's own pieces, placeholders, rendered numbers and catalogue texts,
+// joined at blanks, brackets and punctuation. None of the last three holds an internal form, and no
+// form, being letters or the sign marker, can straddle such a joint: a formula without internal forms
+// writes lines without them.
+void FormulaEngine::WriteLine() {
+    if (linesMayHoldInternalForms_) {
+        host_.AppendToLB2(room_.line);
+    } else {
+        host_.AppendDisplayLineToLB2(room_.line);
     }
 }
 

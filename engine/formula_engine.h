@@ -193,6 +193,8 @@ private:
     std::optional<double> PlaceholderValue(TextView text) const;
     // The operand as a step line shows it: a resolved placeholder as its value, then rendered for LB2.
     void AppendShown(const Operand& operand, Text& line) const;
+    // Hands room_.line to LB2, to be turned into display forms unless the formula holds none.
+    void WriteLine();
     // Keeps a value as the next entry, whose number becomes ValueIndex.
     void NewValue(double value, TextView leftText, TextView rightText, TextView opName);
 
@@ -209,6 +211,7 @@ private:
     Room room_;
     std::int32_t valueIndex_ = 0;
     int lastPriorityClass_ = 1;
+    bool linesMayHoldInternalForms_ = true;
     LoopBudget loopBudget_;
     // One place per name of the largest class, the one-argument functions with the conversions.
     static constexpr std::size_t kMostNamesOfAClass = 58;

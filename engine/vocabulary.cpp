@@ -160,6 +160,8 @@ Text ToInternalForms(TextView text) {
 
 void AppendDisplayForms(TextView text, Text& out) { AppendReplacingForms<kInternalForms, kDisplayForms>(text, out); }
 
+bool MayHoldInternalForms(TextView text) { return NextFormStart<kInternalForms>(text, 0) < text.size(); }
+
 Text ToDisplayForms(TextView text) {
     Text out;
     out.reserve(text.size());

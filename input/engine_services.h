@@ -28,6 +28,7 @@ public:
         return conditions_.Report(condition, argument);
     }
     void AppendToLB2(TextView line) override { log_.AppendToLB2(line); }
+    void AppendDisplayLineToLB2(TextView line) override { log_.AppendDisplayLineToLB2(line); }
     void AppendResult(double value, Text& out) const override { corvala::AppendResult(value, display_, out); }
     void AppendOperand(TextView operandText, Text& out) const override {
         corvala::AppendOperand(operandText, registers_, display_, out);

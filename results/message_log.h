@@ -20,8 +20,9 @@ public:
     void AppendToLB1(TextView text) { lb1.AppendNumbered(text); }
     // The engine's internal name forms and sign markers are shown as the user types them.
     void AppendToLB2(TextView text) { lb2.AppendNumbered(text, AppendDisplayForms); }
-    // The separator holds no internal form: it is copied as it stands.
-    void AppendSeparatorToLB2() { lb2.AppendNumbered(kSeparatorLine); }
+    // A line that holds no internal form, such as the separator, is copied as it stands.
+    void AppendDisplayLineToLB2(TextView text) { lb2.AppendNumbered(text); }
+    void AppendSeparatorToLB2() { AppendDisplayLineToLB2(kSeparatorLine); }
 
     // The click notice of a button or command, in the current language.
     void AppendClickNotice(TextView quotedName) { AppendToLB1(catalogue_.ClickNotice(quotedName)); }

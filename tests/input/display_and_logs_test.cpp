@@ -96,6 +96,36 @@ TEST(MessageLog, lb2_shows_display_forms) {
     EXPECT_EQ(WithoutNumbers(log.lb1).back(), u"~5 xor");
 }
 
+// A formula without internal forms hands its lines to LB2 as they stand; what they are made of besides
+// the formula (catalogue texts, rendered numbers, register values, limit texts) must hold none either.
+TEST_F(CalculatorTest, lb2_lines_are_in_display_forms_in_every_language_and_number_base) {
+    const std::vector<std::u16string> formulas = {
+        u"(0 - 4) sqrt + 1 : 0", u"2 pow 2000 - 2 pow 70", u"(1 + 2) * (3 - 5) + 0.5",
+        u"3 sto1 + rcl1 * 2",    u"5 xor 3 - 2 asin + -1",
+    };
+    bool sawNan = false;
+    bool sawHexLimit = false;
+    bool sawConvertedName = false;
+    bool sawGermanHeader = false;
+    for (int language = 0; language < 2; ++language) {
+        for (int base = 0; base < 3; ++base) {
+            for (const std::u16string& formula : formulas) {
+                PasteAndReturn(formula);
+            }
+            for (const Text& line : lb2()) {
+                EXPECT_EQ(ToDisplayForms(line), line);
+                sawNan = sawNan || Contains(line, u"= nan");
+                sawHexLimit = sawHexLimit || Contains(line, u"too long for hexadecimal");
+                sawConvertedName = sawConvertedName || Contains(line, u"5 XOR ");
+                sawGermanHeader = sawGermanHeader || line.starts_with(u"Berechneter Teilausdruck: ");
+            }
+            Press({kClearLB2, kNumberBase});
+        }
+        Press({kLanguage});
+    }
+    EXPECT_TRUE(sawNan && sawHexLimit && sawConvertedName && sawGermanHeader);
+}
+
 TEST_F(CalculatorTest, clear_all_resets_lists_registers_history_and_colours) {
     Press({kDigit5, kPlus, kDigit3, kEnter});
     Press({kClearAll});
