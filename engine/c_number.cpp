@@ -81,15 +81,16 @@ bool AppendScaledFixed(double value, int places, Text& out) {
         return false;
     }
     const double rest = std::fma(magnitude, scale, -product);
-    double whole = std::floor(product);
-    const double fraction = product - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && (rest > 0.0 || (rest == 0.0 && std::fmod(whole, 2.0) != 0.0)))) {
-        whole += 1.0;
+    // The product is below 2^52 and not negative: its integer conversion is its floor, in one instruction
+    // where the baseline target has no instruction for floor.
+    auto digits = static_cast<unsigned long long>(static_cast<long long>(product));
+    const double fraction = product - static_cast<double>(digits);
+    if (fraction > 0.5 || (fraction == 0.5 && (rest > 0.0 || (rest == 0.0 && digits % 2 != 0)))) {
+        ++digits;
     }
     // Below 2^52 there are at most 16 digits: with more places than that, the whole part is 0. Sign,
     // whole part, point and places are written from the end of one buffer and appended at once, as
     // every step line shows its values this way.
-    const auto digits = static_cast<unsigned long long>(whole);
     const unsigned long long unit =
         places < static_cast<int>(kPowers.size()) ? kPowers[static_cast<std::size_t>(places)] : 0;
     std::array<char16_t, 2 * kExactPowersOfTen.size() + 4> buffer;
@@ -129,7 +130,8 @@ void AppendFixed(double value, int places, Text& out) {
     }
     // A whole number that a 64-bit integer holds exactly is its digits and a run of zeros; this spares
     // the general conversion for the commonest values. Negative zero keeps its sign the general way.
-    if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0 && !(value == 0.0 && std::signbit(value))) {
+    if (std::fabs(value) < 9007199254740992.0 && static_cast<double>(static_cast<long long>(value)) == value &&
+        !(value == 0.0 && std::signbit(value))) {
         AppendPadded(static_cast<long long>(value), 0, out);
         if (places > 0) {
             out += u'.';

@@ -45,7 +45,10 @@ void AppendDecimal(double value, int precision, Text& out) {
         AppendPadded(whole, 0, out);
         return;
     }
-    const double rounded = std::round(value);
+    // Not whole, so below 2^52, where taking the whole part off is exact: rounded half away from zero,
+    // as std::round does, without its library call.
+    const double fraction = value - static_cast<double>(whole);
+    const long long rounded = whole + (fraction >= 0.5 ? 1 : fraction <= -0.5 ? -1 : 0);
     // A whole number within a thousandth of the last place shown; one quotient per precision, made once.
     static const std::array<double, kMaxPrecision + 1> tolerances = [] {
         std::array<double, kMaxPrecision + 1> table{};
@@ -54,8 +57,8 @@ void AppendDecimal(double value, int precision, Text& out) {
         }
         return table;
     }();
-    if (std::fabs(value - rounded) < tolerances[static_cast<size_t>(precision)]) {
-        AppendPadded(static_cast<long long>(rounded), 0, out);
+    if (std::fabs(value - static_cast<double>(rounded)) < tolerances[static_cast<size_t>(precision)]) {
+        AppendPadded(rounded, 0, out);
     } else {
         AppendFixed(value, precision, out);
     }

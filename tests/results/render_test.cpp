@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"difference_equal_to_tolerance_is_fixed", 1e-6, kDec, 3, u"0.000"},
         RenderCase{"difference_just_below_tolerance_is_integer", 9.9e-7, kDec, 3, u"0"},
         RenderCase{"rounding_is_half_away_from_zero", -2.5, kDec, 3, u"-2.500"},
+        RenderCase{"just_below_an_integer_within_tolerance_is_that_integer", 2.9999996, kDec, 3, u"3"},
+        RenderCase{"negative_just_above_an_integer_within_tolerance_is_that_integer", -2.9999996, kDec, 3, u"-3"},
         RenderCase{"lowest_signed_value_is_integer", -kTwoPow63, kDec, 3, u"-9223372036854775808"},
         RenderCase{"two_pow_63_is_fixed_in_decimal", kTwoPow63, kDec, 3, u"9223372036854775808.000"},
         RenderCase{"two_pow_63_is_full_pattern_in_hex", kTwoPow63, kHex, 3, u"0x8000000000000000"},
