@@ -81,8 +81,8 @@ bool AppendScaledFixed(double value, int places, Text& out) {
         return false;
     }
     const double rest = std::fma(magnitude, scale, -product);
-    // The product is below 2^52 and not negative: its integer conversion is its floor, in one instruction
-    // where the baseline target has no instruction for floor.
+    // The product is below 2^52 and not negative, so its integer conversion is its floor: one
+    // instruction, where floor is a library call on the baseline target.
     auto digits = static_cast<unsigned long long>(static_cast<long long>(product));
     const double fraction = product - static_cast<double>(digits);
     if (fraction > 0.5 || (fraction == 0.5 && (rest > 0.0 || (rest == 0.0 && digits % 2 != 0)))) {

@@ -177,12 +177,12 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
         return {};
     }
     loopBudget_.Refill();
-    linesMayHoldInternalForms_ = MayHoldInternalForms(text);
     if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
         host_.AppendToLB2(host_.GeneralMessage(EngineMessage::FormulaProcessingError));
         host_.ReportCondition(failure->condition, failure->argument);
         return {2, false, NoValue};
     }
+    linesMayHoldInternalForms_ = MayHoldInternalForms(text);
     ScanBrackets(text);
     const TextView rest = ResolveBrackets();
     host_.ReportCondition(Condition::ClearErrorFlags, u"");
