@@ -9,21 +9,7 @@ corvala=$(realpath "${1:-build/bench/cli/corvala}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-awk -v count=10000 'BEGIN {
-    srand(13)
-    for (i = 0; i < count; ++i) print expression(0)
-}
-function number() { return int(rand() * 10 ^ (1 + int(rand() * 3))) }
-function operand(depth) {
-    if (depth < 2 && rand() < 0.3) return "(" expression(depth + 1) ")"
-    return number()
-}
-function expression(depth,    text, terms, k) {
-    text = operand(depth)
-    terms = 1 + int(rand() * 4)
-    for (k = 0; k < terms; ++k) text = text " " substr("+-*", 1 + int(rand() * 3), 1) " " operand(depth)
-    return text
-}' >"$work/formulas.txt"
+awk -v seed=13 -v count=10000 -f "$(dirname "$0")/arithmetic_corpus.awk" >"$work/formulas.txt"
 printf '1+1\nquit\n' >"$work/one.bc"
 
 hyperfine --warmup 2 --runs 10 --export-csv "$work/batch.csv" \
