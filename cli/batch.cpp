@@ -70,12 +70,12 @@ private:
 
     // The line number is 0 for a formula from the command line.
     Status EvaluateOne(const BatchLine& line) {
-        const Text text = FromUtf8(line.formula);
+        AssignFromUtf8(line.formula, formula_);
         // The input field would cut a longer paste, and a cut formula would give a wrong result.
-        if (text.size() > static_cast<std::size_t>(InputField::kMaxUserLength)) {
+        if (formula_.size() > static_cast<std::size_t>(InputField::kMaxUserLength)) {
             return RefuseLongFormula(line.number);
         }
-        session_.Paste(text);
+        session_.Paste(formula_);
         session_.PressReturn();
         output_->Line(session_.ResultText());
         const Text explanation = FailureExplanation(session_.calculator());
@@ -92,6 +92,8 @@ private:
     // Where the lines being computed print.
     BatchOutput* output_ = nullptr;
     Session session_;
+    // The line being computed, converted; its storage serves every line.
+    Text formula_;
     bool fresh_ = true;
 };
 

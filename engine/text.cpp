@@ -49,6 +49,12 @@ size_t EncodeUtf8(char32_t cp, char* out) {
 
 Text FromUtf8(std::string_view utf8) {
     Text out;
+    AssignFromUtf8(utf8, out);
+    return out;
+}
+
+void AssignFromUtf8(std::string_view utf8, Text& out) {
+    out.clear();
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
@@ -99,7 +105,6 @@ Text FromUtf8(std::string_view utf8) {
         AppendCodePoint(out, cp);
         i = j;
     }
-    return out;
 }
 
 std::string ToUtf8(TextView text) {

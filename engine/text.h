@@ -14,6 +14,8 @@ using TextView = std::u16string_view;
 
 // Bytes that are not valid UTF-8 become U+FFFD, so any input can be shown and rejected safely.
 Text FromUtf8(std::string_view utf8);
+// FromUtf8 written into out, which keeps its storage.
+void AssignFromUtf8(std::string_view utf8, Text& out);
 std::string ToUtf8(TextView text);
 // ToUtf8 written onto the end of out.
 void AppendAsUtf8(TextView text, std::string& out);

@@ -50,10 +50,10 @@ int ConditionReporter::Report(Condition condition, TextView argument) {
         return 2;
     }
     if (announcedLevel_ == 0) {
-        Text line = catalogue_.General(Message::FormulaParsingActivated);
-        line += u' ';
-        line += catalogue_.Condition(highest);
-        log_.AppendToLB1(line);
+        line_.assign(catalogue_.General(Message::FormulaParsingActivated));
+        line_ += u' ';
+        line_ += catalogue_.Condition(highest);
+        log_.AppendToLB1(line_);
         announcedLevel_ = 1;
         appearance_.SetLedColour(kLedBlue);
     }

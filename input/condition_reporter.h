@@ -35,6 +35,7 @@ public:
     void TakeStorageFrom(ConditionReporter& old) {
         TakeEmptiedStorage(lastConditionArgument_, old.lastConditionArgument_);
         TakeEmptiedStorage(errorExplanation_, old.errorExplanation_);
+        TakeEmptiedStorage(line_, old.line_);
     }
 
 private:
@@ -43,6 +44,9 @@ private:
     int announcedLevel_ = 0;
     Text lastConditionArgument_;
     Text errorExplanation_;
+    // The LB1 line being put together; its storage serves every report, as nearly every formula
+    // makes one.
+    Text line_;
 
     MessageLog& log_;
     const Catalogue& catalogue_;
