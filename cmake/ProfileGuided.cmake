@@ -26,7 +26,9 @@ else()
         message(FATAL_ERROR "CORVALA_PROFILE_USE: no profile counts in ${CORVALA_PROFILE_USE}")
     endif()
     # The window, the tests and the benchmarks are not part of the training runs: their objects have
-    # no counts, which is expected rather than worth a warning.
+    # no counts, which is expected rather than worth a warning. GCC 12 with partial training at -O2
+    # (not at -O3) finds the source locations of a few template instantiations changed although the
+    # sources are the same; such a function is compiled as without counts instead of failing the build.
     add_compile_options(-fprofile-use=${CORVALA_PROFILE_USE} -fprofile-prefix-path=${PROJECT_BINARY_DIR}
-                        -fprofile-partial-training -Wno-missing-profile)
+                        -fprofile-partial-training -Wno-missing-profile -Wno-coverage-mismatch)
 endif()
