@@ -1,4 +1,4 @@
-# The Debian package: `cpack -G DEB` in the build folder (scripts/package.sh builds and packs).
+# The Debian package: `cpack -G DEB` in the build folder (scripts/package.sh builds with profiles and packs).
 # Its dependencies are computed from the programs' shared libraries.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvala)
