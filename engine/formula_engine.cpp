@@ -451,9 +451,11 @@ Text FormulaEngine::ListValues(TextView text) const {
     return out;
 }
 
+// The placeholders are found eight characters at a time: the library searches UTF-16 text for one
+// character one unit at a time, and every sub-expression line searches its whole text twice.
 void FormulaEngine::AppendExpressions(TextView text, Text& out) const {
-    for (std::size_t open = text.find(u'['); open != TextView::npos;) {
-        const std::size_t close = text.find(u']', open);
+    for (std::size_t open = FindFirstOf<u'['>(text); open != TextView::npos;) {
+        const std::size_t close = FindFirstOf<u']'>(text, open);
         const TextView placeholder = close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1);
         const TextView* const expression = room_.expressions.Find(placeholder);
         out += u"Expression ";
@@ -463,13 +465,13 @@ void FormulaEngine::AppendExpressions(TextView text, Text& out) const {
             out += *expression;
         }
         out += u' ';
-        open = close == TextView::npos ? close : text.find(u'[', close + 1);
+        open = close == TextView::npos ? close : FindFirstOf<u'['>(text, close + 1);
     }
 }
 
 void FormulaEngine::AppendValues(TextView text, Text& out) const {
-    for (std::size_t open = text.find(u'['); open != TextView::npos;) {
-        const std::size_t close = text.find(u']', open);
+    for (std::size_t open = FindFirstOf<u'['>(text); open != TextView::npos;) {
+        const std::size_t close = FindFirstOf<u']'>(text, open);
         const TextView digits =
             close == TextView::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
         const long long index = LeadingInteger(digits);
@@ -480,7 +482,7 @@ void FormulaEngine::AppendValues(TextView text, Text& out) const {
         out += u"] = ";
         AppendFixed(value, 5, out);
         out += u' ';
-        open = close == TextView::npos ? close : text.find(u'[', close + 1);
+        open = close == TextView::npos ? close : FindFirstOf<u'['>(text, close + 1);
     }
 }
 
