@@ -16,6 +16,21 @@ if(CORVALA_PROFILE_GENERATE AND CORVALA_PROFILE_USE)
     message(FATAL_ERROR "CORVALA_PROFILE_GENERATE and CORVALA_PROFILE_USE exclude each other")
 endif()
 
+# Both builds are also optimised across objects at link time. Without counts that inlines more than it
+# gains; with them it inlines the calls the training made often, which is most of the gain.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT CORVALA_LINK_TIME_OPTIMISATION OUTPUT CORVALA_LINK_TIME_OPTIMISATION_ERROR)
+if(NOT CORVALA_LINK_TIME_OPTIMISATION)
+    message(FATAL_ERROR "Profile-guided builds need link-time optimisation: ${CORVALA_LINK_TIME_OPTIMISATION_ERROR}")
+endif()
+set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+# At link time GCC 12 sees std::string's appends through both of its storage forms and reports reads
+# beyond the short form's buffer that the length check excludes (the false alarm of GCC bug 105651's
+# family, as for -Wrestrict in CMakeLists.txt).
+if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_link_options(-Wno-stringop-overread)
+endif()
+
 if(CORVALA_PROFILE_GENERATE)
     # The batch computes on several threads at once, so the counters are updated atomically.
     add_compile_options(-fprofile-generate=${CORVALA_PROFILE_GENERATE} -fprofile-prefix-path=${PROJECT_BINARY_DIR}
