@@ -12,9 +12,9 @@ struct Candidate {
     TextView name;
     NameTable table;
     unsigned char position;
+    unsigned char rank;
 };
-
-constexpr std::size_t kNameCount = OneArgFunctions.size() + Conversions.size() + OtherTwoArgFunctions.size();
+static_assert(kNameCount <= 256, "a name's rank is kept in a byte");
 
 // The names of the three tables grouped by their first character (every name starts with an ASCII
 // one): those beginning with c are candidates[first[c]] up to candidates[first[c + 1]]. Bit d of
@@ -44,10 +44,12 @@ constexpr NamesByFirstChar kNamesByFirstChar = [] {
         index.first[c] = static_cast<unsigned char>(index.first[c] + index.first[c - 1]);
     }
     next = index.first;
+    std::size_t rank = 0;
     const auto place = [&](const auto& table, NameTable which) {
         for (std::size_t k = 0; k < table.size(); ++k) {
             const TextView name = table[k];
-            index.candidates[next[name[0]]++] = {name, which, static_cast<unsigned char>(k)};
+            index.candidates[next[name[0]]++] = {name, which, static_cast<unsigned char>(k),
+                                                 static_cast<unsigned char>(rank++)};
             if (name.size() == 1) {
                 index.seconds[name[0]] = {~std::uint64_t{0}, ~std::uint64_t{0}};
             } else {
@@ -200,7 +202,7 @@ std::vector<NameOccurrence> FindNameOccurrences(TextView text) {
     std::vector<NameOccurrence> occurrences;
     occurrences.reserve(text.size() / 4);
     ScanNames(text, [&occurrences](const Candidate& candidate, std::size_t position) {
-        occurrences.push_back({candidate.name, candidate.table, candidate.position, position});
+        occurrences.push_back({candidate.name, candidate.table, candidate.position, candidate.rank, position});
     });
     return occurrences;
 }

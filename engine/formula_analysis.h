@@ -35,6 +35,9 @@ bool HoldsOperation(TextView formula);
 // The three tables of names that the normaliser spaces, in the order it spaces them.
 enum class NameTable : unsigned char { OneArg, Conversion, OtherTwoArg };
 
+// How many names the three tables hold together.
+inline constexpr std::size_t kNameCount = OneArgFunctions.size() + Conversions.size() + OtherTwoArgFunctions.size();
+
 // The names of the three tables that occur in a text (anywhere, also inside other words): bit k of a
 // set stands for the k-th name of its table.
 struct FoundNames {
@@ -59,6 +62,8 @@ struct NameOccurrence {
     TextView name;
     NameTable table;
     std::size_t index;
+    // The name's place among the names of the three tables taken in NameTable order, below kNameCount.
+    std::size_t rank;
     std::size_t position;
 };
 

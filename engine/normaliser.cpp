@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "engine/formula_analysis.h"
@@ -15,45 +16,53 @@ namespace {
 // Where names get their blanks, in the typed formula without its blanks (work): before every name
 // that occurs in the typed formula and after each two-argument one, one flag per position of work
 // and one after its end. A name occurs in the typed formula where it occurs in work with no blank
-// taken out inside it (blankTaken has a flag per position of work). The blanks are placed name by
-// name in table order and occurrence by occurrence from the left, as replacing each name in turn
-// would place them: an occurrence is passed over where a blank placed for an earlier name falls
-// inside it ("sinc" is " s inc"), or where it overlaps the one of the same name before it.
-std::vector<unsigned char> NameBlanks(TextView work, const std::vector<unsigned char>& blankTaken) {
-    const auto flagInside = [](const std::vector<unsigned char>& flags, const NameOccurrence& o) {
+// taken out inside it (flags come in with a flag per position of work set where a blank was taken
+// out before it, and go out as the result). The blanks are placed name by name in table order and
+// occurrence by occurrence from the left, as replacing each name in turn would place them: an
+// occurrence is passed over where a blank placed for an earlier name falls inside it ("sinc" is
+// " s inc"), or where it overlaps the one of the same name before it.
+std::vector<unsigned char> NameBlanks(TextView work, std::vector<unsigned char> flags) {
+    const auto flagInside = [&flags](const NameOccurrence& o) {
         const auto first = flags.begin() + static_cast<std::ptrdiff_t>(o.position);
         return std::any_of(first + 1, first + static_cast<std::ptrdiff_t>(o.name.size()),
                            [](unsigned char flag) { return flag != 0; });
     };
-    std::vector<NameOccurrence> occurrences = FindNameOccurrences(work);
-    FoundNames typed;
+    const std::vector<NameOccurrence> occurrences = FindNameOccurrences(work);
+    std::array<bool, kNameCount> typed{};
     for (const NameOccurrence& o : occurrences) {
-        if (!flagInside(blankTaken, o)) {
-            typed.Set(o.table, o.index);
+        typed[o.rank] = typed[o.rank] || !flagInside(o);
+    }
+    // The occurrences of the typed names by name and then by position, sorted by counting: the
+    // names are few.
+    std::array<std::size_t, kNameCount + 1> next{};
+    for (const NameOccurrence& o : occurrences) {
+        next[o.rank + 1] += typed[o.rank] ? 1 : 0;
+    }
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    std::vector<NameOccurrence> byName(next.back());
+    for (const NameOccurrence& o : occurrences) {
+        if (typed[o.rank]) {
+            byName[next[o.rank]++] = o;
         }
     }
-    std::erase_if(occurrences, [&typed](const NameOccurrence& o) { return !typed.Contains(o.table, o.index); });
-    std::stable_sort(occurrences.begin(), occurrences.end(), [](const NameOccurrence& a, const NameOccurrence& b) {
-        return std::tie(a.table, a.index) < std::tie(b.table, b.index);
-    });
-    std::vector<unsigned char> blankBefore(work.size() + 1, 0);
+    std::fill(flags.begin(), flags.end(), 0);
     std::size_t spacedUpTo = 0;
-    for (std::size_t k = 0; k < occurrences.size(); ++k) {
-        const NameOccurrence& o = occurrences[k];
-        if (k > 0 && (occurrences[k - 1].table != o.table || occurrences[k - 1].index != o.index)) {
+    for (std::size_t k = 0; k < byName.size(); ++k) {
+        const NameOccurrence& o = byName[k];
+        if (k > 0 && byName[k - 1].rank != o.rank) {
             spacedUpTo = 0;
         }
-        if (o.position < spacedUpTo || flagInside(blankBefore, o)) {
+        if (o.position < spacedUpTo || flagInside(o)) {
             continue;
         }
         const std::size_t end = o.position + o.name.size();
-        blankBefore[o.position] = 1;
+        flags[o.position] = 1;
         if (o.table == NameTable::OtherTwoArg) {
-            blankBefore[end] = 1;
+            flags[end] = 1;
         }
         spacedUpTo = end;
     }
-    return blankBefore;
+    return flags;
 }
 
 // Gives every arithmetic operator one blank on each side, except one directly after a capital E,
@@ -131,61 +140,73 @@ bool FollowsOperandContext(TextView text, std::size_t space) {
     return IsTwoArgOperator(Trim(text.substr(wordStart, space - wordStart)));
 }
 
+// Takes characters out of a text in place, from left to right: what stands between them moves to the
+// front a stretch at a time, so that taking out many costs one pass.
+class InPlaceRemoval {
+public:
+    explicit InPlaceRemoval(Text& text) : text_(text) {}
+
+    // Everything before end that is neither kept nor removed yet is kept.
+    void KeepUpTo(std::size_t end) {
+        if (kept_ != next_) {
+            std::char_traits<char16_t>::move(text_.data() + kept_, text_.data() + next_, end - next_);
+        }
+        kept_ += end - next_;
+        next_ = end;
+    }
+    void Remove(std::size_t at, std::size_t count) {
+        KeepUpTo(at);
+        next_ = at + count;
+    }
+    // The text as kept so far: its first characters.
+    TextView Kept() const { return TextView(text_.data(), kept_); }
+    void Finish() {
+        KeepUpTo(text_.size());
+        text_.resize(kept_);
+    }
+
+private:
+    Text& text_;
+    std::size_t kept_ = 0;
+    std::size_t next_ = 0;
+};
+
 // A plus where an operand must start changes nothing ("-+3" is -3, "5 + + 3" is 8): it is dropped with
 // its blank, so the evaluator does not take it for an addition without a left operand. A leading
 // plus keeps the shape every operator without a left operand has.
 void DropUnaryPluses(Text& text) {
-    // Kept characters move to the front of the same text, a stretch up to the next plus at a time;
-    // what stands before a plus is what has been kept so far. The exponent test comes before the
+    // What stands before a plus is what has been kept so far. The exponent test comes before the
     // search back for a blank: a field full of pluses would otherwise take quadratic time.
-    std::size_t kept = 0;
-    std::size_t next = 0;
-    const auto keepUpTo = [&](std::size_t end) {
-        if (kept != next) {
-            std::char_traits<char16_t>::move(text.data() + kept, text.data() + next, end - next);
+    InPlaceRemoval removal(text);
+    for (std::size_t plus = FindFirstOf<u'+'>(text); plus != Text::npos; plus = FindFirstOf<u'+'>(text, plus + 1)) {
+        removal.KeepUpTo(plus);
+        const TextView before = removal.Kept();
+        if (before.empty() || before.back() == u'E') {
+            continue;
         }
-        kept += end - next;
-        next = end;
-    };
-    for (std::size_t plus = FindFirstOf<u'+'>(text); plus != Text::npos; plus = FindFirstOf<u'+'>(text, next)) {
-        keepUpTo(plus);
-        ++next;
-        if (kept > 0 && text[kept - 1] != u'E') {
-            const TextView before(text.data(), kept);
-            const std::size_t space = before.rfind(u' ');
-            if (space != TextView::npos && space > 0 && FollowsOperandContext(before, space)) {
-                next += next < text.size() && text[next] == u' ' ? 1 : 0;
-                continue;
-            }
+        const std::size_t space = before.rfind(u' ');
+        if (space != TextView::npos && space > 0 && FollowsOperandContext(before, space)) {
+            removal.Remove(plus, plus + 1 < text.size() && text[plus + 1] == u' ' ? 2 : 1);
         }
-        text[kept++] = u'+';
     }
-    keepUpTo(text.size());
-    text.resize(kept);
+    removal.Finish();
 }
 
 // A sign marker is glued to its operand ("~ 5" is "~5"), and then to an opening bracket before it
-// ("( ~5" is "(~5)"): both in one pass, as a blank goes when the marker stands before it, or the
-// bracket before it and the marker after it. Nothing before the blank in front of the first marker
-// changes.
+// ("( ~5" is "(~5)"): a blank goes when the marker stands before it, or the bracket before it and the
+// marker after it.
 void GlueSignMarkers(Text& text) {
-    const std::size_t first = FindFirstOf<u'~'>(text);
-    if (first == Text::npos) {
-        return;
-    }
-    const std::size_t start = first > 0 ? first - 1 : 0;
-    std::size_t kept = start;
-    char16_t previous = start > 0 ? text[start - 1] : 0;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        const bool glued =
-            c == u' ' && (previous == u'~' || (previous == u'(' && i + 1 < text.size() && text[i + 1] == u'~'));
-        previous = c;
-        if (!glued) {
-            text[kept++] = c;
+    InPlaceRemoval removal(text);
+    for (std::size_t marker = FindFirstOf<u'~'>(text); marker != Text::npos;
+         marker = FindFirstOf<u'~'>(text, marker + 1)) {
+        if (marker >= 2 && text[marker - 1] == u' ' && text[marker - 2] == u'(') {
+            removal.Remove(marker - 1, 1);
+        }
+        if (marker + 1 < text.size() && text[marker + 1] == u' ') {
+            removal.Remove(marker + 1, 1);
         }
     }
-    text.resize(kept);
+    removal.Finish();
 }
 
 void MarkSignsIn(Text& text) {
@@ -221,21 +242,22 @@ Text NormaliseFormula(TextView formula) {
     if (!MayHoldNames(formula)) {
         spaced = SpaceOperators(formula, {});
     } else {
-        Text work;
-        work.reserve(formula.size());
-        std::vector<unsigned char> blankTaken;
-        blankTaken.reserve(formula.size() + 1);
+        Text work(formula.size(), u' ');
+        std::vector<unsigned char> blankTaken(formula.size() + 1);
+        std::size_t length = 0;
         bool blank = false;
         for (char16_t c : formula) {
             if (c == u' ') {
                 blank = true;
                 continue;
             }
-            work.push_back(c == u',' ? u'.' : c);
-            blankTaken.push_back(blank ? 1 : 0);
+            work[length] = c == u',' ? u'.' : c;
+            blankTaken[length++] = blank ? 1 : 0;
             blank = false;
         }
-        spaced = SpaceOperators(work, NameBlanks(work, blankTaken));
+        work.resize(length);
+        blankTaken.resize(length + 1);
+        spaced = SpaceOperators(work, NameBlanks(work, std::move(blankTaken)));
     }
     MarkSignsIn(spaced);
     return spaced;
