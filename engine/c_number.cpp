@@ -1,6 +1,7 @@
 #include "engine/c_number.h"
 
 #include <locale.h>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
@@ -61,15 +62,6 @@ namespace {
 // decide it: below 2^52 the double's fraction is a multiple of its last place of at most
 // one half, so only a fraction of exactly one half needs the rest. Finite values only.
 bool AppendScaledFixed(double value, int places, Text& out) {
-    static constexpr auto kPowers = [] {
-        std::array<unsigned long long, 16> powers{};
-        unsigned long long power = 1;
-        for (unsigned long long& entry : powers) {
-            entry = power;
-            power *= 10;
-        }
-        return powers;
-    }();
     constexpr double kTwoPow52 = 4503599627370496.0;
     if (places < 0 || places >= static_cast<int>(kExactPowersOfTen.size())) {
         return false;
@@ -88,26 +80,25 @@ bool AppendScaledFixed(double value, int places, Text& out) {
     if (fraction > 0.5 || (fraction == 0.5 && (rest > 0.0 || (rest == 0.0 && digits % 2 != 0)))) {
         ++digits;
     }
-    // Below 2^52 there are at most 16 digits: with more places than that, the whole part is 0. Sign,
-    // whole part, point and places are written from the end of one buffer and appended at once, as
-    // every step line shows its values this way.
-    const unsigned long long unit =
-        places < static_cast<int>(kPowers.size()) ? kPowers[static_cast<std::size_t>(places)] : 0;
+    // Below 2^52 there are at most 16 digits. The digits are written once, from the end of a buffer,
+    // with zeros before them up to one whole digit; the whole part then moves one place to the front
+    // for the point, and the sign goes before it. Every step line shows its values this way.
     std::array<char16_t, 2 * kExactPowersOfTen.size() + 4> buffer;
     char16_t* const end = buffer.data() + buffer.size();
-    char16_t* first = end;
+    char16_t* first = WriteDigitsBefore(end, digits);
     if (places > 0) {
-        first = WriteDigitsBefore(end, unit == 0 ? digits : digits % unit);
-        while (end - first < places) {
+        char16_t* const fractionStart = end - places;
+        while (first >= fractionStart) {
             *--first = u'0';
         }
-        *--first = u'.';
+        std::copy(first, fractionStart, first - 1);
+        --first;
+        fractionStart[-1] = u'.';
     }
-    first = WriteDigitsBefore(first, unit == 0 ? 0 : digits / unit);
     if (std::signbit(value)) {
         *--first = u'-';
     }
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first));
     return true;
 }
 
@@ -139,6 +130,10 @@ void AppendFixed(double value, int places, Text& out) {
         }
         return;
     }
+    AppendFiniteFixed(value, places, out);
+}
+
+void AppendFiniteFixed(double value, int places, Text& out) {
     if (AppendScaledFixed(value, places, out)) {
         return;
     }

@@ -26,6 +26,8 @@ inline constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1
 Text FormatFixed(double value, int places);
 // FormatFixed written onto the end of out.
 void AppendFixed(double value, int places, Text& out);
+// AppendFixed for a value known to be finite, which spares the tests for the others.
+void AppendFiniteFixed(double value, int places, Text& out);
 
 // printf("%lli").
 Text FormatInteger(long long value);

@@ -60,7 +60,7 @@ void AppendDecimal(double value, int precision, Text& out) {
     if (std::fabs(value - static_cast<double>(rounded)) < tolerances[static_cast<size_t>(precision)]) {
         AppendPadded(rounded, 0, out);
     } else {
-        AppendFixed(value, precision, out);
+        AppendFiniteFixed(value, precision, out);
     }
 }
 
