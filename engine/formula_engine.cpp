@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "engine/c_number.h"
 #include "engine/calendar.h"
@@ -12,6 +13,8 @@
 #include "engine/vocabulary.h"
 
 namespace corvala {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -208,7 +211,7 @@ TextView FormulaEngine::Evaluate(TextView text) {
     room_.line.clear();
     room_.line += host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
     room_.line += text;
-    room_.line += u"  ";
+    room_.line += u"  "sv;
     AppendExpressions(text, room_.line);
     room_.line += u' ';
     AppendValues(text, room_.line);
@@ -317,19 +320,19 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
 
 double FormulaEngine::OneArgValue(const Operand& operand, TextView name) {
     double value = 0.0;
-    if (name == u"2ds") {
+    if (name == u"2ds"sv) {
         value = static_cast<double>(DaysUntil(ParseDate(operand.text), host_.Today()));
-    } else if (name == u"wdy") {
+    } else if (name == u"wdy"sv) {
         value = WeekdayOf(operand.text, host_);
     } else {
         value = EvaluateOneArg(name, operand.value);
     }
-    NewValue(value, operand.text, u"", name);
+    NewValue(value, operand.text, TextView(), name);
     room_.line.clear();
     AppendShown(operand, room_.line);
     room_.line += u' ';
     room_.line += name;
-    room_.line += u" = ";
+    room_.line += u" = "sv;
     host_.AppendResult(value, room_.line);
     WriteLine();
     return value;
@@ -344,7 +347,7 @@ double FormulaEngine::TwoArgValue(const Operand& left, TextView name, const Oper
     room_.line += name;
     room_.line += u' ';
     AppendShown(right, room_.line);
-    room_.line += u" = ";
+    room_.line += u" = "sv;
     host_.AppendResult(value, room_.line);
     WriteLine();
     return value;
@@ -458,9 +461,9 @@ void FormulaEngine::AppendExpressions(TextView text, Text& out) const {
         const std::size_t close = FindFirstOf<u']'>(text, open);
         const TextView placeholder = close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1);
         const TextView* const expression = room_.expressions.Find(placeholder);
-        out += u"Expression ";
+        out += u"Expression "sv;
         out += placeholder;
-        out += u" = ";
+        out += u" = "sv;
         if (expression != nullptr) {
             out += *expression;
         }
@@ -477,9 +480,9 @@ void FormulaEngine::AppendValues(TextView text, Text& out) const {
         const long long index = LeadingInteger(digits);
         const ValueEntry* entry = room_.values.Find(index);
         const double value = entry == nullptr ? 0.0 : entry->value;
-        out += u"Value [";
+        out += u"Value ["sv;
         out += digits;
-        out += u"] = ";
+        out += u"] = "sv;
         AppendFixed(value, 5, out);
         out += u' ';
         open = close == TextView::npos ? close : FindFirstOf<u'['>(text, close + 1);
@@ -589,7 +592,7 @@ TextView FormulaEngine::ResolveBrackets() {
 
 void FormulaEngine::GiveOwnValue(TextView content) {
     Operand own = ReadOperand(content);
-    NewValue(own.value, own.text, u"", u"");
+    NewValue(own.value, own.text, TextView(), TextView());
 }
 
 // What an evaluation leaves besides its result is discarded, except a value glued to a number or to
@@ -602,7 +605,7 @@ void FormulaEngine::RejectGluedValues(TextView leftover) {
         const TextView word = leftover.substr(start, end - start);
         if (Contains(word, u'[') && !PlaceholderValue(word)) {
             host_.ReportCondition(Condition::UnconvertibleOperand, Text(word));
-            NewValue(NoValue, leftover, u"", u"");
+            NewValue(NoValue, leftover, TextView(), TextView());
             return;
         }
         start = end + 1;

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "engine/first_character_index.h"
 #include "engine/literals.h"
 
 namespace corvala {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -211,7 +214,7 @@ double EvaluateOneArg(TextView name, double x) {
 }
 
 double EvaluateTwoArg(TextView name, double a, double b, LoopBudget& budget) {
-    if (name == u"sum") {
+    if (name == u"sum"sv) {
         return Sum(a, b, budget);
     }
     const TwoArg* op = TwoArgIndex.Find(name);

@@ -192,9 +192,13 @@ bool FormulaEngine::EvaluatePlainFormula(TextView text) {
     // What rewriting leaves: the last value, in the brackets the text had.
     const bool bracketed = text.front() == u'(';
     room_.line.clear();
-    room_.line.append(bracketed ? u"(" : u"");
+    if (bracketed) {
+        room_.line += u'(';
+    }
     room_.line += Placeholder(tokens.front().made);
-    room_.line.append(bracketed ? u")" : u"");
+    if (bracketed) {
+        room_.line += u')';
+    }
     room_.rewritten.Assign(room_.line);
     return true;
 }
