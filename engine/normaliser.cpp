@@ -78,8 +78,9 @@ Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore
         return characters;
     }();
     // Written through a cursor into room for the longest result, every character an operator and a
-    // name blank before each: the loop runs once per character typed.
-    Text out(3 * text.size() + 2, u' ');
+    // name blank before each: the loop runs once per character typed. The room is zeros, which the
+    // library writes with one memset.
+    Text out(3 * text.size() + 2, u'\0');
     char16_t* const begin = out.data();
     char16_t* end = begin;
     const auto appendBlank = [&] {
@@ -242,7 +243,7 @@ Text NormaliseFormula(TextView formula) {
     if (!MayHoldNames(formula)) {
         spaced = SpaceOperators(formula, {});
     } else {
-        Text work(formula.size(), u' ');
+        Text work(formula.size(), u'\0');
         std::vector<unsigned char> blankTaken(formula.size() + 1);
         std::size_t length = 0;
         bool blank = false;
