@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -180,6 +182,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
         return {};
     }
     loopBudget_.Refill();
+    shownResultBits_.reset();
     if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
         host_.AppendToLB2(host_.GeneralMessage(EngineMessage::FormulaProcessingError));
         host_.ReportCondition(failure->condition, failure->argument);
@@ -203,6 +206,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
 
 void FormulaEngine::EvaluateExpression(const Text& expression) {
     loopBudget_.Refill();
+    shownResultBits_.reset();
     linesMayHoldInternalForms_ = MayHoldInternalForms(expression);
     Evaluate(expression);
 }
@@ -333,7 +337,7 @@ double FormulaEngine::OneArgValue(const Operand& operand, TextView name) {
     room_.line += u' ';
     room_.line += name;
     room_.line += u" = "sv;
-    host_.AppendResult(value, room_.line);
+    AppendStepResult(value);
     WriteLine();
     return value;
 }
@@ -348,7 +352,7 @@ double FormulaEngine::TwoArgValue(const Operand& left, TextView name, const Oper
     room_.line += u' ';
     AppendShown(right, room_.line);
     room_.line += u" = "sv;
-    host_.AppendResult(value, room_.line);
+    AppendStepResult(value);
     WriteLine();
     return value;
 }
@@ -419,11 +423,21 @@ std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
 
 // A result form never holds a register token, so a resolved placeholder is shown as its result form.
 void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
-    if (operand.kind == OperandKind::ValueRef && operand.known) {
-        host_.AppendResult(operand.value, line);
-    } else {
+    if (operand.kind != OperandKind::ValueRef || !operand.known) {
         host_.AppendOperand(operand.text, line);
+    } else if (shownResultBits_ == std::bit_cast<std::uint64_t>(operand.value)) {
+        line += room_.shownResult;
+    } else {
+        host_.AppendResult(operand.value, line);
     }
+}
+
+void FormulaEngine::AppendStepResult(double value) {
+    const std::size_t start = room_.line.size();
+    host_.AppendResult(value, room_.line);
+    room_.shownResult.clear();
+    room_.shownResult.append(room_.line, start);
+    shownResultBits_ = std::bit_cast<std::uint64_t>(value);
 }
 
 // A line is made of the formula's own pieces, placeholders, rendered numbers and catalogue texts,
@@ -613,6 +627,7 @@ void FormulaEngine::RejectGluedValues(TextView leftover) {
 }
 
 void FormulaEngine::Reset() {
+    shownResultBits_.reset();
     room_.values.clear();
     valueIndex_ = 0;
     room_.expressions.clear();
@@ -631,6 +646,7 @@ FormulaEngine::Room FormulaEngine::ReleaseRoom() {
     room_.passOrder.clear();
     room_.passTexts.clear();
     room_.tokens.clear();
+    room_.shownResult.clear();
     return std::move(room_);
 }
 

@@ -149,6 +149,8 @@ public:
         std::vector<std::size_t> passOrder;
         std::vector<std::pair<TextView, std::size_t>> passTexts;
         std::vector<PlainToken> tokens;
+        // The result the last step line showed.
+        Text shownResult;
     };
     // Leaves the engine empty; it is about to be dropped.
     Room ReleaseRoom();
@@ -192,7 +194,11 @@ private:
     Operand ReadOperand(TextView text);
     std::optional<double> PlaceholderValue(TextView text) const;
     // The operand as a step line shows it: a resolved placeholder as its value, then rendered for LB2.
+    // The value is mostly the result the step before showed, whose text is kept: a chain of
+    // functions ("45 tan sqrt pw2") renders each value once.
     void AppendShown(const Operand& operand, Text& line) const;
+    // The step's result, rendered onto the end of room_.line and kept for the next step.
+    void AppendStepResult(double value);
     // Hands room_.line to LB2, to be turned into display forms unless the formula holds none.
     void WriteLine();
     // Keeps a value as the next entry, whose number becomes ValueIndex.
@@ -211,6 +217,8 @@ private:
     Room room_;
     std::int32_t valueIndex_ = 0;
     int lastPriorityClass_ = 1;
+    // The bits of the value room_.shownResult shows; none at the start of an evaluation.
+    std::optional<std::uint64_t> shownResultBits_;
     bool linesMayHoldInternalForms_ = true;
     LoopBudget loopBudget_;
     // One place per name of the largest class, the one-argument functions with the conversions.

@@ -10,7 +10,8 @@
 
 namespace corvala {
 
-// Records what the engine reports and writes; renders as the result field does at precision 3.
+// Records what the engine reports and writes; renders as the result field does, at precision 3 unless
+// places says otherwise.
 class FakeHost final : public EngineHost {
 public:
     struct Report {
@@ -32,7 +33,7 @@ public:
         const double rounded = std::round(value);
         out += std::fabs(rounded) < 9.2e18 && std::fabs(value - rounded) < 1e-6
                    ? FormatInteger(static_cast<long long>(rounded))
-                   : FormatFixed(value, 3);
+                   : FormatFixed(value, places);
     }
     void AppendOperand(TextView operandText, Text& out) const override { out += operandText; }
     TextView GeneralMessage(EngineMessage message) const override {
@@ -46,6 +47,8 @@ public:
         return u"";
     }
     CivilDate Today() const override { return today; }
+
+    int places = 3;
 
     // The reported conditions other than the clearing of the error flags.
     std::vector<Report> Errors() const {

@@ -111,6 +111,16 @@ TEST_F(Evaluator, placeholders_keep_counting_across_formulas_until_reset) {
     EXPECT_EQ(host.lb2[2], u"Calculated sub-expression: [1] * 2  Expression [1] = (1 + 2)  Value [1] = 3.00000  ");
 }
 
+// Steps show their values as the host renders them at the time: a display setting changed between two
+// formulas shows in the next one's steps, also for a value the last step before it showed.
+TEST_F(Evaluator, steps_show_values_as_the_host_renders_them_now) {
+    Calculate(u"1 : 10");
+    EXPECT_EQ(host.lb2.back(), u"1 : 10 = 0.100");
+    host.places = 5;
+    Calculate(u"(0,1) + 0");
+    EXPECT_EQ(host.lb2.back(), u"0.10000 + 0 = 0.10000");
+}
+
 // Views and entries handed out early must survive the storage growing over a long session.
 TEST_F(Evaluator, a_long_session_keeps_every_expression_and_value_where_it_was_made) {
     struct Made {
