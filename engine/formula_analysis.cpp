@@ -202,7 +202,7 @@ std::vector<NameOccurrence> FindNameOccurrences(TextView text) {
     std::vector<NameOccurrence> occurrences;
     occurrences.reserve(text.size() / 4);
     ScanNames(text, [&occurrences](const Candidate& candidate, std::size_t position) {
-        occurrences.push_back({candidate.name, candidate.table, candidate.position, candidate.rank, position});
+        occurrences.push_back({candidate.name, position, candidate.table, candidate.rank});
     });
     return occurrences;
 }

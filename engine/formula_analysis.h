@@ -57,14 +57,13 @@ FoundNames FindNames(TextView text);
 // sign. Most formulas are plain arithmetic; this costs a fraction of a search for the names.
 bool MayHoldNames(TextView text);
 
-// A name of the three tables where it stands in a text: the index-th name of its table.
+// A name of the three tables where it stands in a text.
 struct NameOccurrence {
     TextView name;
-    NameTable table;
-    std::size_t index;
-    // The name's place among the names of the three tables taken in NameTable order, below kNameCount.
-    std::size_t rank;
     std::size_t position;
+    NameTable table;
+    // The name's place among the names of the three tables taken in NameTable order, below kNameCount.
+    unsigned char rank;
 };
 
 // Every occurrence of a name of the three tables, overlapping ones included, by position and, at one
