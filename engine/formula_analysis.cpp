@@ -16,51 +16,114 @@ struct Candidate {
 };
 static_assert(kNameCount <= 256, "a name's rank is kept in a byte");
 
-// The names of the three tables grouped by their first character (every name starts with an ASCII
-// one): those beginning with c are candidates[first[c]] up to candidates[first[c + 1]]. Bit d of
-// seconds[c] is set when a name begins with c and d, and every bit when the name c alone is one: most
-// letters of a formula begin no name, which the character after them shows at once.
-struct NamesByFirstChar {
+// The names of the three tables in NameTable order, each with its rank.
+constexpr std::array<Candidate, kNameCount> kCandidates = [] {
     std::array<Candidate, kNameCount> candidates{};
-    std::array<unsigned char, 129> first{};
-    std::array<std::array<std::uint64_t, 2>, 128> seconds{};
-
-    constexpr void SetSecond(char16_t c, char16_t d) { seconds[c][d / 64u] |= std::uint64_t{1} << (d % 64u); }
-    constexpr bool HasSecond(char16_t c, char16_t d) const { return ((seconds[c][d / 64u] >> (d % 64u)) & 1u) != 0; }
-};
-
-constexpr NamesByFirstChar kNamesByFirstChar = [] {
-    NamesByFirstChar index;
-    std::array<unsigned char, 129> next{};
-    const auto count = [&](const auto& table) {
-        for (TextView name : table) {
-            ++index.first[name[0] + 1u];
-        }
-    };
-    count(OneArgFunctions);
-    count(Conversions);
-    count(OtherTwoArgFunctions);
-    for (std::size_t c = 1; c < index.first.size(); ++c) {
-        index.first[c] = static_cast<unsigned char>(index.first[c] + index.first[c - 1]);
-    }
-    next = index.first;
     std::size_t rank = 0;
     const auto place = [&](const auto& table, NameTable which) {
         for (std::size_t k = 0; k < table.size(); ++k) {
-            const TextView name = table[k];
-            index.candidates[next[name[0]]++] = {name, which, static_cast<unsigned char>(k),
-                                                 static_cast<unsigned char>(rank++)};
-            if (name.size() == 1) {
-                index.seconds[name[0]] = {~std::uint64_t{0}, ~std::uint64_t{0}};
-            } else {
-                index.SetSecond(name[0], name[1]);
-            }
+            candidates[rank] = {table[k], which, static_cast<unsigned char>(k), static_cast<unsigned char>(rank)};
+            ++rank;
         }
     };
     place(OneArgFunctions, NameTable::OneArg);
     place(Conversions, NameTable::Conversion);
     place(OtherTwoArgFunctions, NameTable::OtherTwoArg);
-    return index;
+    return candidates;
+}();
+
+// The characters the names are made of, each with a number from 1 on; 0 for every other character.
+// Every name is ASCII (checked below).
+constexpr std::array<unsigned char, 128> kNameCharacterNumber = [] {
+    std::array<bool, 128> used{};
+    for (const Candidate& candidate : kCandidates) {
+        for (const char16_t c : candidate.name) {
+            used[c] = true;
+        }
+    }
+    std::array<unsigned char, 128> numbers{};
+    unsigned char next = 1;
+    for (std::size_t c = 0; c < used.size(); ++c) {
+        numbers[c] = used[c] ? next++ : 0;
+    }
+    return numbers;
+}();
+
+constexpr std::size_t kNameCharacterCount =
+    1 + static_cast<std::size_t>(*std::max_element(kNameCharacterNumber.begin(), kNameCharacterNumber.end()));
+
+// The beginnings of names, the empty one included: the states of the automaton below.
+constexpr std::size_t kNameStateCount = [] {
+    std::size_t count = 1;
+    for (std::size_t k = 0; k < kCandidates.size(); ++k) {
+        for (std::size_t length = 1; length <= kCandidates[k].name.size(); ++length) {
+            const TextView prefix = kCandidates[k].name.substr(0, length);
+            bool seen = false;
+            for (std::size_t j = 0; j < k && !seen; ++j) {
+                seen = kCandidates[j].name.substr(0, std::min(length, kCandidates[j].name.size())) == prefix &&
+                       kCandidates[j].name.size() >= length;
+            }
+            count += seen ? 0 : 1;
+        }
+    }
+    return count;
+}();
+static_assert(kNameStateCount <= 256, "a state is kept in a byte");
+
+// All names at once (Aho and Corasick): the state after a character is the longest end of the text
+// so far that begins some name. The names that end at a character are those of its state and of the
+// states its chain of shorter ones leads to, so the text is read once, a character at a time.
+struct NameAutomaton {
+    std::array<std::array<unsigned char, kNameCharacterCount>, kNameStateCount> next{};
+    // 1 + the rank of the name that is the whole beginning of a state, 0 when it is no name.
+    std::array<unsigned char, kNameStateCount> name{};
+    // The state itself when it is a name, else the longest shorter end of it that is one; 0 for none.
+    std::array<unsigned char, kNameStateCount> firstName{};
+    // The longest shorter end of a state that is a name; 0 for none.
+    std::array<unsigned char, kNameStateCount> shorterName{};
+};
+
+constexpr NameAutomaton kNameAutomaton = [] {
+    NameAutomaton automaton;
+    std::size_t states = 1;
+    for (const Candidate& candidate : kCandidates) {
+        std::size_t state = 0;
+        for (const char16_t c : candidate.name) {
+            unsigned char& to = automaton.next[state][kNameCharacterNumber[c]];
+            if (to == 0) {
+                to = static_cast<unsigned char>(states++);
+            }
+            state = to;
+        }
+        automaton.name[state] = static_cast<unsigned char>(candidate.rank + 1);
+    }
+    // Breadth first, so that a state's shorter end is complete before the state: where a beginning
+    // cannot go on with a character, the state goes where its longest shorter end goes.
+    std::array<unsigned char, kNameStateCount> shorter{};
+    std::array<unsigned char, kNameStateCount> queue{};
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    for (std::size_t c = 1; c < kNameCharacterCount; ++c) {
+        if (automaton.next[0][c] != 0) {
+            queue[tail++] = automaton.next[0][c];
+        }
+    }
+    while (head < tail) {
+        const unsigned char state = queue[head++];
+        const unsigned char end = shorter[state];
+        automaton.shorterName[state] = automaton.firstName[end];
+        automaton.firstName[state] = automaton.name[state] != 0 ? state : automaton.shorterName[state];
+        for (std::size_t c = 1; c < kNameCharacterCount; ++c) {
+            unsigned char& to = automaton.next[state][c];
+            if (to != 0) {
+                shorter[to] = automaton.next[end][c];
+                queue[tail++] = to;
+            } else {
+                to = automaton.next[end][c];
+            }
+        }
+    }
+    return automaton;
 }();
 
 // 1 + the position in ArithmeticOperators of every operator character, 0 for every other character.
@@ -82,62 +145,53 @@ TextLanes NameLetterLanes(TextLanes units) {
 
 constexpr std::size_t kLongestName = [] {
     std::size_t longest = 0;
-    for (const Candidate& candidate : kNamesByFirstChar.candidates) {
+    for (const Candidate& candidate : kCandidates) {
         longest = std::max(longest, candidate.name.size());
     }
     return longest;
 }();
 
-static_assert(std::all_of(kNamesByFirstChar.candidates.begin(), kNamesByFirstChar.candidates.end(),
-                          [](const Candidate& candidate) {
-                              return std::any_of(candidate.name.begin(), candidate.name.end(), IsNameLetter);
-                          }));
+static_assert(std::all_of(kCandidates.begin(), kCandidates.end(), [](const Candidate& candidate) {
+    return std::any_of(candidate.name.begin(), candidate.name.end(), IsNameLetter) &&
+           std::all_of(candidate.name.begin(), candidate.name.end(), [](char16_t c) { return c > 0 && c < 128; });
+}));
 
-// Calls found(candidate, i) for every name that begins at position i.
-template <typename Found>
-void NamesAt(TextView text, std::size_t i, Found& found) {
-    const char16_t c = text[i];
-    const char16_t next = i + 1 < text.size() ? text[i + 1] : 0;
-    if (c >= 128 || !kNamesByFirstChar.HasSecond(c, next < 128 ? next : 0)) {
-        return;
-    }
-    for (std::size_t k = kNamesByFirstChar.first[c]; k < kNamesByFirstChar.first[c + 1u]; ++k) {
-        const Candidate& candidate = kNamesByFirstChar.candidates[k];
-        const TextView name = candidate.name;
-        // The first character matches already; names are a few characters long.
-        std::size_t same = 1;
-        while (same < name.size() && i + same < text.size() && text[i + same] == name[same]) {
-            ++same;
-        }
-        if (same == name.size()) {
-            found(candidate, i);
-        }
-    }
-}
-
-// Calls found(candidate, position) for every name of the three tables in the text, by position.
-// Plain arithmetic holds no letter, and most of a formula with names is digits, blanks and operators:
-// names are looked for only around the characters that may be part of one.
+// Calls found(candidate, position) for every name of the three tables in the text, in the order in
+// which they end. Plain arithmetic holds no letter, and most of a formula with names is digits,
+// blanks and operators: the text is read only as far around its letters as a name reaches.
 template <typename Found>
 void ScanNames(TextView text, Found found) {
-    const std::size_t size = text.size();
-    std::size_t searched = 0;
-    const auto searchAround = [&](std::size_t start, std::size_t end) {
-        constexpr std::size_t kReach = kLongestName - 1;
-        for (std::size_t i = std::max(searched, start < kReach ? 0 : start - kReach); i < end; ++i) {
-            NamesAt(text, i, found);
+    constexpr std::size_t kReach = kLongestName - 1;
+    std::size_t read = 0;
+    std::size_t state = 0;
+    const auto readAround = [&](std::size_t start, std::size_t end) {
+        // After a stretch that was not read, no name has begun yet.
+        std::size_t at = start < kReach ? 0 : start - kReach;
+        if (at > read) {
+            state = 0;
+        } else {
+            at = read;
         }
-        searched = end;
+        read = std::min(text.size(), end + kReach);
+        for (; at < read; ++at) {
+            const char16_t c = text[at];
+            state = kNameAutomaton.next[state][c < kNameCharacterNumber.size() ? kNameCharacterNumber[c] : 0];
+            for (std::size_t ending = kNameAutomaton.firstName[state]; ending != 0;
+                 ending = kNameAutomaton.shorterName[ending]) {
+                const Candidate& candidate = kCandidates[kNameAutomaton.name[ending] - 1u];
+                found(candidate, at + 1 - candidate.name.size());
+            }
+        }
     };
     std::size_t i = 0;
-    for (; i + kTextLanes <= size; i += kTextLanes) {
+    for (; i + kTextLanes <= text.size(); i += kTextLanes) {
         if (AnyLane(NameLetterLanes(LoadLanes(text.data() + i)))) {
-            searchAround(i, i + kTextLanes);
+            readAround(i, i + kTextLanes);
         }
     }
-    for (; i < size; ++i) {
+    for (; i < text.size(); ++i) {
         if (IsNameLetter(text[i])) {
-            searchAround(i, i + 1);
+            readAround(i, i + 1);
         }
     }
 }

@@ -66,8 +66,8 @@ struct NameOccurrence {
     unsigned char rank;
 };
 
-// Every occurrence of a name of the three tables, overlapping ones included, by position and, at one
-// position, by table and index.
+// Every occurrence of a name of the three tables, overlapping ones included, in the order in which they
+// end; those of one name come by position.
 std::vector<NameOccurrence> FindNameOccurrences(TextView text);
 
 }  // namespace corvala
