@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace corvala {
 
@@ -60,8 +59,7 @@ constexpr std::size_t kNameStateCount = [] {
             const TextView prefix = kCandidates[k].name.substr(0, length);
             bool seen = false;
             for (std::size_t j = 0; j < k && !seen; ++j) {
-                seen = kCandidates[j].name.substr(0, std::min(length, kCandidates[j].name.size())) == prefix &&
-                       kCandidates[j].name.size() >= length;
+                seen = kCandidates[j].name.starts_with(prefix);
             }
             count += seen ? 0 : 1;
         }
