@@ -181,8 +181,7 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
     if (!HoldsOperation(text)) {
         return {};
     }
-    loopBudget_.Refill();
-    shownResultBits_.reset();
+    StartEvaluation();
     if (const std::optional<CheckFailure> failure = CheckCharactersAndBrackets(text)) {
         host_.AppendToLB2(host_.GeneralMessage(EngineMessage::FormulaProcessingError));
         host_.ReportCondition(failure->condition, failure->argument);
@@ -205,10 +204,14 @@ FormulaOutcome FormulaEngine::EvaluateFormula(const Text& normalised) {
 }
 
 void FormulaEngine::EvaluateExpression(const Text& expression) {
-    loopBudget_.Refill();
-    shownResultBits_.reset();
+    StartEvaluation();
     linesMayHoldInternalForms_ = MayHoldInternalForms(expression);
     Evaluate(expression);
+}
+
+void FormulaEngine::StartEvaluation() {
+    loopBudget_.Refill();
+    shownResultBits_.reset();
 }
 
 TextView FormulaEngine::Evaluate(TextView text) {
@@ -627,7 +630,6 @@ void FormulaEngine::RejectGluedValues(TextView leftover) {
 }
 
 void FormulaEngine::Reset() {
-    shownResultBits_.reset();
     room_.values.clear();
     valueIndex_ = 0;
     room_.expressions.clear();

@@ -199,6 +199,9 @@ private:
     void AppendShown(const Operand& operand, Text& line) const;
     // The step's result, rendered onto the end of room_.line and kept for the next step.
     void AppendStepResult(double value);
+    // Every evaluation starts with a full loop budget and no kept result: display settings may have
+    // changed since the last one.
+    void StartEvaluation();
     // Hands room_.line to LB2, to be turned into display forms unless the formula holds none.
     void WriteLine();
     // Keeps a value as the next entry, whose number becomes ValueIndex.
@@ -217,7 +220,7 @@ private:
     Room room_;
     std::int32_t valueIndex_ = 0;
     int lastPriorityClass_ = 1;
-    // The bits of the value room_.shownResult shows; none at the start of an evaluation.
+    // The bits of the value room_.shownResult shows; none before the first step of an evaluation.
     std::optional<std::uint64_t> shownResultBits_;
     bool linesMayHoldInternalForms_ = true;
     LoopBudget loopBudget_;

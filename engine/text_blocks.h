@@ -17,8 +17,11 @@ public:
         return !blocks_.empty() && blocks_.back().capacity() - blocks_.back().size() >= length ? blocks_.back()
                                                                                                : NewBlock(length);
     }
-    // Writes text into a block and returns where it stands.
+    // Writes text into a block and returns where it stands; an empty text needs no room.
     TextView Add(TextView text) {
+        if (text.empty()) {
+            return TextView();
+        }
         Text& block = WithRoomFor(text.size());
         const std::size_t start = block.size();
         block.append(text);

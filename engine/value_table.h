@@ -51,9 +51,8 @@ public:
         }
         ValueEntry& entry = Entry(size_);
         entry.value = value;
-        // A one-argument step has no right text, and a value of its own no texts at all.
-        entry.leftText = leftText.empty() ? TextView() : texts_.Add(leftText);
-        entry.rightText = rightText.empty() ? TextView() : texts_.Add(rightText);
+        entry.leftText = texts_.Add(leftText);
+        entry.rightText = texts_.Add(rightText);
         entry.opName = opName;
         return static_cast<std::int32_t>(++size_);
     }
