@@ -1,12 +1,12 @@
 #include "engine/c_number.h"
 
 #include <locale.h>
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -83,6 +83,7 @@ bool AppendScaledFixed(double value, int places, Text& out) {
     // Below 2^52 there are at most 16 digits. The digits are written once, from the end of a buffer,
     // with zeros before them up to one whole digit; the whole part then moves one place to the front
     // for the point, and the sign goes before it. Every step line shows its values this way.
+    constexpr std::size_t kMaxWholeDigits = 16;
     std::array<char16_t, 2 * kExactPowersOfTen.size() + 4> buffer;
     char16_t* const end = buffer.data() + buffer.size();
     char16_t* first = WriteDigitsBefore(end, digits);
@@ -91,7 +92,10 @@ bool AppendScaledFixed(double value, int places, Text& out) {
         while (first >= fractionStart) {
             *--first = u'0';
         }
-        std::copy(first, fractionStart, first - 1);
+        // A move of a fixed length, which the compiler writes as a few loads and stores, where one of
+        // the whole part's own length is a library call; what it takes along in front is not read.
+        std::memmove(fractionStart - kMaxWholeDigits - 1, fractionStart - kMaxWholeDigits,
+                     kMaxWholeDigits * sizeof(char16_t));
         --first;
         fractionStart[-1] = u'.';
     }

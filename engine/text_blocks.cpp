@@ -1,6 +1,7 @@
 #include "engine/text_blocks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvala {
 
@@ -12,12 +13,21 @@ constexpr std::size_t kLargestBlockCharacters = 16384;
 
 }  // namespace
 
-Text& TextBlocks::NewBlock(std::size_t length) {
+TextBlocks& TextBlocks::operator=(TextBlocks&& other) noexcept {
+    blocks_ = std::move(other.blocks_);
+    free_ = std::exchange(other.free_, nullptr);
+    limit_ = std::exchange(other.limit_, nullptr);
+    other.blocks_.clear();
+    return *this;
+}
+
+void TextBlocks::NewBlock(std::size_t length) {
     const std::size_t grown =
-        blocks_.empty() ? kFirstBlockCharacters : std::min(2 * blocks_.back().capacity(), kLargestBlockCharacters);
-    Text& block = blocks_.emplace_back();
-    block.reserve(std::max(length, grown));
-    return block;
+        blocks_.empty() ? kFirstBlockCharacters : std::min(2 * blocks_.back().size, kLargestBlockCharacters);
+    const std::size_t size = std::max(length, grown);
+    Block& block = blocks_.emplace_back(Block{std::make_unique_for_overwrite<char16_t[]>(size), size});
+    free_ = block.characters.get();
+    limit_ = free_ + size;
 }
 
 void TextBlocks::KeepOneEmpty() {
@@ -25,14 +35,14 @@ void TextBlocks::KeepOneEmpty() {
         blocks_.erase(blocks_.begin(), blocks_.end() - 1);
     }
     if (!blocks_.empty()) {
-        blocks_.front().clear();
+        free_ = blocks_.front().characters.get();
     }
 }
 
 std::size_t TextBlocks::reservedCharacters() const {
     std::size_t characters = 0;
-    for (const Text& block : blocks_) {
-        characters += block.capacity();
+    for (const Block& block : blocks_) {
+        characters += block.size;
     }
     return characters;
 }

@@ -123,12 +123,12 @@ std::size_t NextFormStart(TextView text, std::size_t from) {
     return std::min(from + FirstFormLane<Forms>(padded.data(), kForms), text.size());
 }
 
-// Text written onto out with each of From where it stands replaced by the form of To at its index. One
-// pass is enough, as every field read and LB2 line passes here: no form overlaps another (none ends
-// in a letter that one begins with) or arises next to a replacement, so replacing each where it
-// stands equals replacing the forms one after the other.
-template <const auto& From, const auto& To>
-void AppendReplacingForms(TextView text, Text& out) {
+// Text handed piece by piece to put, with each of From where it stands replaced by the form of To at
+// its index. One pass is enough, as every field read and LB2 line passes here: no form overlaps
+// another (none ends in a letter that one begins with) or arises next to a replacement, so replacing
+// each where it stands equals replacing the forms one after the other.
+template <const auto& From, const auto& To, typename Put>
+void ReplaceForms(TextView text, Put put) {
     std::size_t copied = 0;
     for (std::size_t i = NextFormStart<From>(text, 0); i < text.size(); i = NextFormStart<From>(text, i)) {
         const auto form = std::find_if(From.begin(), From.end(),
@@ -137,12 +137,17 @@ void AppendReplacingForms(TextView text, Text& out) {
             ++i;
             continue;
         }
-        out.append(text.substr(copied, i - copied));
-        out.append(To[static_cast<std::size_t>(form - From.begin())]);
+        put(text.substr(copied, i - copied));
+        put(To[static_cast<std::size_t>(form - From.begin())]);
         copied = i + form->size();
         i = copied;
     }
-    out.append(text.substr(copied));
+    put(text.substr(copied));
+}
+
+template <const auto& From, const auto& To>
+void AppendReplacingForms(TextView text, Text& out) {
+    ReplaceForms<From, To>(text, [&out](TextView piece) { out.append(piece); });
 }
 
 }  // namespace
@@ -159,6 +164,10 @@ Text ToInternalForms(TextView text) {
 }
 
 void AppendDisplayForms(TextView text, Text& out) { AppendReplacingForms<kInternalForms, kDisplayForms>(text, out); }
+
+void WriteDisplayForms(TextView text, char16_t* out) {
+    ReplaceForms<kInternalForms, kDisplayForms>(text, [&out](TextView piece) { out += piece.copy(out, piece.size()); });
+}
 
 bool MayHoldInternalForms(TextView text) { return NextFormStart<kInternalForms>(text, 0) < text.size(); }
 

@@ -162,6 +162,8 @@ Text ToDisplayForms(TextView text);
 // The conversions written onto the end of out: exactly as many characters as the text has.
 void AppendInternalForms(TextView text, Text& out);
 void AppendDisplayForms(TextView text, Text& out);
+// The display forms written at out, which has room for exactly as many characters as the text has.
+void WriteDisplayForms(TextView text, char16_t* out);
 // False when no internal form or sign marker can stand anywhere in the text; true may still find none.
 bool MayHoldInternalForms(TextView text);
 

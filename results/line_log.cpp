@@ -30,15 +30,14 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
     ++lineNumber_;
     CountUp(numberText_, kNumberEnd.size());
     const size_t length = numberText_.size() + text.size();
-    Text& block = blocks_.WithRoomFor(length);
-    const size_t start = block.size();
-    block += numberText_;
+    char16_t* const line = blocks_.Take(length);
+    char16_t* const rest = line + numberText_.copy(line, numberText_.size());
     if (write != nullptr) {
-        write(text, block);
+        write(text, rest);
     } else {
-        block += text;
+        text.copy(rest, text.size());
     }
-    KeepLine(TextView(block).substr(start));
+    KeepLine(TextView(line, length));
 }
 
 void LineLog::KeepLine(TextView line) {

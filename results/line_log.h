@@ -27,9 +27,9 @@ public:
 
     // Adds the text as one line, unnumbered (the result field).
     void AddLine(TextView line);
-    // Writes text onto the end of a line, exactly as many characters as the text has: the line is
+    // Writes text into a line at out, exactly as many characters as the text has: the line is
     // written straight into room reserved for it.
-    using Writer = void (*)(TextView text, Text& line);
+    using Writer = void (*)(TextView text, char16_t* out);
 
     // Numbers the text "007:  text" and adds it, unless the log is muted; write, when given, puts
     // the text into the line in place of a plain copy.

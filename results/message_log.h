@@ -19,7 +19,7 @@ public:
 
     void AppendToLB1(TextView text) { lb1.AppendNumbered(text); }
     // The engine's internal name forms and sign markers are shown as the user types them.
-    void AppendToLB2(TextView text) { lb2.AppendNumbered(text, AppendDisplayForms); }
+    void AppendToLB2(TextView text) { lb2.AppendNumbered(text, WriteDisplayForms); }
     // A line that holds no internal form, such as the separator, is copied as it stands.
     void AppendDisplayLineToLB2(TextView text) { lb2.AppendNumbered(text); }
     void AppendSeparatorToLB2() { AppendDisplayLineToLB2(kSeparatorLine); }

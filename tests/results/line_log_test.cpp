@@ -35,7 +35,7 @@ TEST(LineLog, storage_stays_close_to_the_text_of_the_lines_at_any_width_of_their
     size_t characters = 0;
     for (int n = 1; n <= 100001; ++n) {
         if (n == 1 || n % 1000 == 0 || n == 100001) {
-            log.AppendNumbered(separator, [](TextView text, Text& line) { line += text; });
+            log.AppendNumbered(separator, [](TextView text, char16_t* out) { text.copy(out, text.size()); });
         } else {
             log.AppendNumbered(u"x");
         }
