@@ -92,10 +92,12 @@ bool AppendScaledFixed(double value, int places, Text& out) {
         while (first >= fractionStart) {
             *--first = u'0';
         }
-        // A move of a fixed length, which the compiler writes as a few loads and stores, where one of
-        // the whole part's own length is a library call; what it takes along in front is not read.
-        std::memmove(fractionStart - kMaxWholeDigits - 1, fractionStart - kMaxWholeDigits,
-                     kMaxWholeDigits * sizeof(char16_t));
+        // Copies of a fixed length through a small array, which the compiler writes as a few loads
+        // and stores, where a move of the whole part's own length is a library call; what they take
+        // along in front of the digits is not read.
+        char16_t whole[kMaxWholeDigits];
+        std::memcpy(whole, fractionStart - kMaxWholeDigits, sizeof whole);
+        std::memcpy(fractionStart - kMaxWholeDigits - 1, whole, sizeof whole);
         --first;
         fractionStart[-1] = u'.';
     }

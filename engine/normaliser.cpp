@@ -67,8 +67,10 @@ std::vector<unsigned char> NameBlanks(TextView work, std::vector<unsigned char> 
 
 // Gives every arithmetic operator one blank on each side, except one directly after a capital E,
 // which belongs to an exponent ("1.602E-19"), and collapses runs of blanks, in one pass; the blanks
-// of the text are dropped and decimal commas become points on the way. blankBefore is empty or
-// places the blanks of the names (see NameBlanks).
+// of the text are dropped and decimal commas become points on the way. With names, blankBefore places
+// their blanks (see NameBlanks), and the text is the working copy, whose blanks are already dropped
+// and whose commas are already points.
+template <bool kNames>
 Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore) {
     static constexpr std::array<bool, 128> operators = [] {
         std::array<bool, 128> characters{};
@@ -88,19 +90,21 @@ Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore
             *end++ = u' ';
         }
     };
-    const bool names = !blankBefore.empty();
     char16_t previous = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char16_t c = text[i];
-        if (names && blankBefore[i] != 0) {
-            appendBlank();
-            previous = u' ';
-        }
-        if (c == u' ') {
-            continue;
-        }
-        if (c == u',') {
-            c = u'.';
+        if constexpr (kNames) {
+            if (blankBefore[i] != 0) {
+                appendBlank();
+                previous = u' ';
+            }
+        } else {
+            if (c == u' ') {
+                continue;
+            }
+            if (c == u',') {
+                c = u'.';
+            }
         }
         if (c < operators.size() && operators[c] && previous != u'E') {
             appendBlank();
@@ -111,7 +115,7 @@ Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore
         }
         previous = c;
     }
-    if (names && blankBefore[text.size()] != 0) {
+    if (kNames && blankBefore[text.size()] != 0) {
         appendBlank();
     }
     out.resize(static_cast<std::size_t>(end - begin));
@@ -241,7 +245,7 @@ Text NormaliseFormula(TextView formula) {
     // Most formulas are plain arithmetic: they are spaced in one pass over the typed text.
     Text spaced;
     if (!MayHoldNames(formula)) {
-        spaced = SpaceOperators(formula, {});
+        spaced = SpaceOperators<false>(formula, {});
     } else {
         Text work(formula.size(), u'\0');
         std::vector<unsigned char> blankTaken(formula.size() + 1);
@@ -258,7 +262,7 @@ Text NormaliseFormula(TextView formula) {
         }
         work.resize(length);
         blankTaken.resize(length + 1);
-        spaced = SpaceOperators(work, NameBlanks(work, std::move(blankTaken)));
+        spaced = SpaceOperators<true>(work, NameBlanks(work, std::move(blankTaken)));
     }
     MarkSignsIn(spaced);
     return spaced;
