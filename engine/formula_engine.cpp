@@ -615,6 +615,14 @@ void FormulaEngine::GiveOwnValue(TextView content) {
 // What an evaluation leaves besides its result is discarded, except a value glued to a number or to
 // another value ("2 sqrt(4)" leaves "[2][1]"): that is reported, and the whole has no value.
 void FormulaEngine::RejectGluedValues(TextView leftover) {
+    // Mostly the evaluation leaves the placeholder of its last value, alone or in the brackets it
+    // was evaluated in: a value that exists, glued to nothing.
+    const TextView inner = leftover.size() >= 2 && leftover.front() == u'(' && leftover.back() == u')'
+                               ? leftover.substr(1, leftover.size() - 2)
+                               : leftover;
+    if (inner == TextView(Placeholder(valueIndex_))) {
+        return;
+    }
     std::size_t start = 0;
     while (start < leftover.size()) {
         const std::size_t end = std::min(
