@@ -521,7 +521,8 @@ int FormulaEngine::ScanBrackets(TextView formula) {
         }
     };
     int count = 0;
-    for (std::size_t i = 0; i < scanned.size(); ++i) {
+    for (std::size_t i = FindFirstOf<u'(', u')'>(scanned); i != TextView::npos;
+         i = FindFirstOf<u'(', u')'>(scanned, i + 1)) {
         if (scanned[i] == u'(') {
             room_.brackets.push_back(BracketInfo{static_cast<int>(i), -1, 1, TextView()});
             open.push_back(static_cast<std::size_t>(count));
