@@ -1,13 +1,17 @@
 #include "engine/c_number.h"
 
 #include <locale.h>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace corvala {
@@ -56,21 +60,52 @@ long long LeadingInteger(TextView text) {
 
 namespace {
 
-// A value whose places, taken as one whole number, stay below 2^52: that number is the product with the
-// power of ten, rounded to nearest with ties to even as printf rounds the exact binary value. The
-// product's double and its exact rest (by a fused multiply-add, exact as the power of ten is a double)
-// decide it: below 2^52 the double's fraction is a multiple of its last place of at most
+// The digits of a value scaled by 10^places, with the point before the last places of them and the
+// sign in front. Up to 20 digits (2^64) are written once, from the end of a buffer, with zeros
+// before them up to one whole digit; the whole part then moves one place to the front for the point.
+// Every step line shows its values this way.
+void AppendScaledDigits(unsigned long long digits, int places, bool negative, Text& out) {
+    constexpr std::size_t kMaxWholeDigits = 20;
+    // A move of the whole part by copies of a fixed length, which the compiler writes as a few loads
+    // and stores; one of the whole part's own length is a library call. What they take along in front
+    // of the digits is not read.
+    constexpr std::size_t kMovedCharacters = 24;
+    std::array<char16_t, kMovedCharacters + 1 + kExactPowersOfTen.size() + 2> buffer;
+    char16_t* const end = buffer.data() + buffer.size();
+    char16_t* first = WriteDigitsBefore(end, digits);
+    if (places > 0) {
+        char16_t* const fractionStart = end - places;
+        while (first >= fractionStart) {
+            *--first = u'0';
+        }
+        static_assert(kMovedCharacters >= kMaxWholeDigits);
+        char16_t moved[kMovedCharacters];
+        std::memcpy(moved, fractionStart - kMovedCharacters, sizeof moved);
+        std::memcpy(fractionStart - kMovedCharacters - 1, moved, sizeof moved);
+        --first;
+        fractionStart[-1] = u'.';
+    }
+    if (negative) {
+        *--first = u'-';
+    }
+    out.append(first, static_cast<std::size_t>(end - first));
+}
+
+// The digits of a value whose places, taken as one whole number, stay below 2^52: that number is the
+// product with the power of ten, rounded to nearest with ties to even as printf rounds the exact binary
+// value. The product's double and its exact rest (by a fused multiply-add, exact as the power of ten is
+// a double) decide it: below 2^52 the double's fraction is a multiple of its last place of at most
 // one half, so only a fraction of exactly one half needs the rest. Finite values only.
-bool AppendScaledFixed(double value, int places, Text& out) {
+std::optional<unsigned long long> ScaledDigits(double value, int places) {
     constexpr double kTwoPow52 = 4503599627370496.0;
     if (places < 0 || places >= static_cast<int>(kExactPowersOfTen.size())) {
-        return false;
+        return std::nullopt;
     }
     const double magnitude = std::fabs(value);
     const double scale = kExactPowersOfTen[static_cast<std::size_t>(places)];
     const double product = magnitude * scale;
     if (!(product < kTwoPow52)) {
-        return false;
+        return std::nullopt;
     }
     const double rest = std::fma(magnitude, scale, -product);
     // The product is below 2^52 and not negative, so its integer conversion is its floor: one
@@ -80,32 +115,56 @@ bool AppendScaledFixed(double value, int places, Text& out) {
     if (fraction > 0.5 || (fraction == 0.5 && (rest > 0.0 || (rest == 0.0 && digits % 2 != 0)))) {
         ++digits;
     }
-    // Below 2^52 there are at most 16 digits. The digits are written once, from the end of a buffer,
-    // with zeros before them up to one whole digit; the whole part then moves one place to the front
-    // for the point, and the sign goes before it. Every step line shows its values this way.
-    constexpr std::size_t kMaxWholeDigits = 16;
-    std::array<char16_t, 2 * kExactPowersOfTen.size() + 4> buffer;
-    char16_t* const end = buffer.data() + buffer.size();
-    char16_t* first = WriteDigitsBefore(end, digits);
-    if (places > 0) {
-        char16_t* const fractionStart = end - places;
-        while (first >= fractionStart) {
-            *--first = u'0';
+    return digits;
+}
+
+__extension__ using UInt128 = unsigned __int128;
+
+// 10^k for k = 0..22 as whole numbers: 10^22 is below 2^74.
+constexpr auto kWidePowersOfTen = [] {
+    std::array<UInt128, kExactPowersOfTen.size()> powers{};
+    UInt128 power = 1;
+    for (UInt128& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The digits of a value below 2^53 whose places, taken as one whole number, stay below 2^64, such as
+// the five places of a value of some trillions. A value is its 53-bit significand times a power of
+// two; with the power of ten the significand makes at most 127 bits, exactly, and the power of two
+// moves the point. What falls off decides the rounding, ties to even as printf rounds. Finite values
+// only.
+std::optional<unsigned long long> WideScaledDigits(double value, int places) {
+    constexpr int kSignificandBits = 52;
+    constexpr int kExponentBias = 1075;
+    if (places < 0 || places >= static_cast<int>(kWidePowersOfTen.size())) {
+        return std::nullopt;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> kSignificandBits) & 0x7FF);
+    const std::uint64_t fractionBits = bits & ((std::uint64_t{1} << kSignificandBits) - 1);
+    const std::uint64_t significand = biased == 0 ? fractionBits : fractionBits | std::uint64_t{1} << kSignificandBits;
+    const int shift = kExponentBias - std::max(biased, 1);
+    if (shift <= 0 || shift >= 128) {
+        return std::nullopt;
+    }
+    const UInt128 scaled = UInt128{significand} * kWidePowersOfTen[static_cast<std::size_t>(places)];
+    const UInt128 quotient = scaled >> shift;
+    if (quotient >> 64 != 0) {
+        return std::nullopt;
+    }
+    const UInt128 remainder = scaled - (quotient << shift);
+    const UInt128 half = UInt128{1} << (shift - 1);
+    auto digits = static_cast<unsigned long long>(quotient);
+    if (remainder > half || (remainder == half && digits % 2 != 0)) {
+        if (digits == std::numeric_limits<unsigned long long>::max()) {
+            return std::nullopt;
         }
-        // Copies of a fixed length through a small array, which the compiler writes as a few loads
-        // and stores, where a move of the whole part's own length is a library call; what they take
-        // along in front of the digits is not read.
-        char16_t whole[kMaxWholeDigits];
-        std::memcpy(whole, fractionStart - kMaxWholeDigits, sizeof whole);
-        std::memcpy(fractionStart - kMaxWholeDigits - 1, whole, sizeof whole);
-        --first;
-        fractionStart[-1] = u'.';
+        ++digits;
     }
-    if (std::signbit(value)) {
-        *--first = u'-';
-    }
-    out.append(first, static_cast<std::size_t>(end - first));
-    return true;
+    return digits;
 }
 
 }  // namespace
@@ -140,7 +199,12 @@ void AppendFixed(double value, int places, Text& out) {
 }
 
 void AppendFiniteFixed(double value, int places, Text& out) {
-    if (AppendScaledFixed(value, places, out)) {
+    std::optional<unsigned long long> digits = ScaledDigits(value, places);
+    if (!digits) {
+        digits = WideScaledDigits(value, places);
+    }
+    if (digits) {
+        AppendScaledDigits(*digits, places, std::signbit(value), out);
         return;
     }
     // 1e308 written out in full needs 309 digits, plus sign, point and up to 20 places.

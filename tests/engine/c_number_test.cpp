@@ -19,7 +19,8 @@ std::string Printed(double value, int places) {
 }
 
 // Whole numbers take a short cut; it must not differ from the general conversion at its edges: zero
-// of either sign, the largest whole numbers a double holds exactly, and the first beyond them.
+// of either sign, the largest whole numbers a double holds exactly, and the first beyond them. Values
+// up to 2^70 at up to 20 places also take the wide way, whose places as one number pass 2^52.
 TEST(CNumber, format_fixed_equals_printf_for_whole_and_other_numbers) {
     std::vector<double> values = {0.0,
                                   -0.0,
