@@ -35,7 +35,7 @@ public:
             return nullptr;
         }
         for (std::size_t k = start_[name[0]]; k < start_[static_cast<std::size_t>(name[0]) + 1]; ++k) {
-            if (Table[order_[k]].name == name) {
+            if (SameShortText(Table[order_[k]].name, name)) {
                 return &Table[order_[k]];
             }
         }

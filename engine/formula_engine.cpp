@@ -327,9 +327,9 @@ std::optional<FormulaEngine::Rewrite> FormulaEngine::TwoArgStep(GapText& text, s
 
 double FormulaEngine::OneArgValue(const Operand& operand, TextView name) {
     double value = 0.0;
-    if (name == u"2ds"sv) {
+    if (SameShortText(name, u"2ds"sv)) {
         value = static_cast<double>(DaysUntil(ParseDate(operand.text), host_.Today()));
-    } else if (name == u"wdy"sv) {
+    } else if (SameShortText(name, u"wdy"sv)) {
         value = WeekdayOf(operand.text, host_);
     } else {
         value = EvaluateOneArg(name, operand.value);
@@ -621,7 +621,7 @@ void FormulaEngine::RejectGluedValues(TextView leftover) {
     const TextView inner = leftover.size() >= 2 && leftover.front() == u'(' && leftover.back() == u')'
                                ? leftover.substr(1, leftover.size() - 2)
                                : leftover;
-    if (inner == TextView(Placeholder(valueIndex_))) {
+    if (SameShortText(inner, Placeholder(valueIndex_))) {
         return;
     }
     std::size_t start = 0;

@@ -214,7 +214,7 @@ double EvaluateOneArg(TextView name, double x) {
 }
 
 double EvaluateTwoArg(TextView name, double a, double b, LoopBudget& budget) {
-    if (name == u"sum"sv) {
+    if (SameShortText(name, u"sum"sv)) {
         return Sum(a, b, budget);
     }
     const TwoArg* op = TwoArgIndex.Find(name);

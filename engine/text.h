@@ -94,6 +94,20 @@ std::size_t FindFirstOf(TextView text, std::size_t from = 0) {
 
 bool Contains(TextView text, TextView part);
 bool Contains(TextView text, char16_t c);
+// Whether two texts of a few characters, such as names, are equal. The library's equality orders the
+// two, which takes two tests per character, and a call of memcmp costs more than a name is long.
+inline bool SameShortText(TextView a, TextView b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Equality and prefix tests by bytes, for long texts: the library compares UTF-16 text one unit at a
 // time.
 bool SameText(TextView a, TextView b);
