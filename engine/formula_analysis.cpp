@@ -250,13 +250,12 @@ FoundNames FindNames(TextView text) {
     return found;
 }
 
-std::vector<NameOccurrence> FindNameOccurrences(TextView text) {
-    std::vector<NameOccurrence> occurrences;
+void FindNameOccurrences(TextView text, std::vector<NameOccurrence>& occurrences) {
+    occurrences.clear();
     occurrences.reserve(text.size() / 4);
     ScanNames(text, [&occurrences](const Candidate& candidate, std::size_t position) {
         occurrences.push_back({candidate.name, position, candidate.table, candidate.rank});
     });
-    return occurrences;
 }
 
 void FoundNames::Set(NameTable table, std::size_t index) {

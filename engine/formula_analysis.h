@@ -67,7 +67,7 @@ struct NameOccurrence {
 };
 
 // Every occurrence of a name of the three tables, overlapping ones included, in the order in which they
-// end; those of one name come by position.
-std::vector<NameOccurrence> FindNameOccurrences(TextView text);
+// end; those of one name come by position. They replace what occurrences held.
+void FindNameOccurrences(TextView text, std::vector<NameOccurrence>& occurrences);
 
 }  // namespace corvala

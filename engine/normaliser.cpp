@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 #include "engine/formula_analysis.h"
@@ -13,21 +12,38 @@ namespace corvala {
 
 namespace {
 
-// Where names get their blanks, in the typed formula without its blanks (work): before every name
+// What a normalisation works in besides its result. The field is normalised on every keystroke, so
+// each thread keeps this room for its next formula instead of allocating it again.
+struct WorkingRoom {
+    // The typed formula without its blanks, and a flag per position of it.
+    Text work;
+    std::vector<unsigned char> flags;
+    std::vector<NameOccurrence> occurrences;
+    std::vector<NameOccurrence> byName;
+};
+
+WorkingRoom& ThreadWorkingRoom() {
+    thread_local WorkingRoom room;
+    return room;
+}
+
+// Where names get their blanks, in the typed formula without its blanks (room.work): before every name
 // that occurs in the typed formula and after each two-argument one, one flag per position of work
 // and one after its end. A name occurs in the typed formula where it occurs in work with no blank
-// taken out inside it (flags come in with a flag per position of work set where a blank was taken
-// out before it, and go out as the result). The blanks are placed name by name in table order and
+// taken out inside it (room.flags come in with a flag per position of work set where a blank was taken
+// out before it, and hold the result afterwards). The blanks are placed name by name in table order and
 // occurrence by occurrence from the left, as replacing each name in turn would place them: an
 // occurrence is passed over where a blank placed for an earlier name falls inside it ("sinc" is
 // " s inc"), or where it overlaps the one of the same name before it.
-std::vector<unsigned char> NameBlanks(TextView work, std::vector<unsigned char> flags) {
+void PlaceNameBlanks(WorkingRoom& room) {
+    std::vector<unsigned char>& flags = room.flags;
     const auto flagInside = [&flags](const NameOccurrence& o) {
         const auto first = flags.begin() + static_cast<std::ptrdiff_t>(o.position);
         return std::any_of(first + 1, first + static_cast<std::ptrdiff_t>(o.name.size()),
                            [](unsigned char flag) { return flag != 0; });
     };
-    const std::vector<NameOccurrence> occurrences = FindNameOccurrences(work);
+    std::vector<NameOccurrence>& occurrences = room.occurrences;
+    FindNameOccurrences(room.work, occurrences);
     std::array<bool, kNameCount> typed{};
     for (const NameOccurrence& o : occurrences) {
         typed[o.rank] = typed[o.rank] || !flagInside(o);
@@ -39,7 +55,8 @@ std::vector<unsigned char> NameBlanks(TextView work, std::vector<unsigned char> 
         next[o.rank + 1] += typed[o.rank] ? 1 : 0;
     }
     std::partial_sum(next.begin(), next.end(), next.begin());
-    std::vector<NameOccurrence> byName(next.back());
+    std::vector<NameOccurrence>& byName = room.byName;
+    byName.resize(next.back());
     for (const NameOccurrence& o : occurrences) {
         if (typed[o.rank]) {
             byName[next[o.rank]++] = o;
@@ -62,7 +79,6 @@ std::vector<unsigned char> NameBlanks(TextView work, std::vector<unsigned char> 
         }
         spacedUpTo = end;
     }
-    return flags;
 }
 
 // Gives every arithmetic operator one blank on each side, except one directly after a capital E,
@@ -247,8 +263,11 @@ Text NormaliseFormula(TextView formula) {
     if (!MayHoldNames(formula)) {
         spaced = SpaceOperators<false>(formula, {});
     } else {
-        Text work(formula.size(), u'\0');
-        std::vector<unsigned char> blankTaken(formula.size() + 1);
+        WorkingRoom& room = ThreadWorkingRoom();
+        Text& work = room.work;
+        std::vector<unsigned char>& blankTaken = room.flags;
+        work.resize(formula.size());
+        blankTaken.assign(formula.size() + 1, 0);
         std::size_t length = 0;
         bool blank = false;
         for (char16_t c : formula) {
@@ -262,7 +281,8 @@ Text NormaliseFormula(TextView formula) {
         }
         work.resize(length);
         blankTaken.resize(length + 1);
-        spaced = SpaceOperators<true>(work, NameBlanks(work, std::move(blankTaken)));
+        PlaceNameBlanks(room);
+        spaced = SpaceOperators<true>(work, room.flags);
     }
     MarkSignsIn(spaced);
     return spaced;
