@@ -223,7 +223,7 @@ TextView FormulaEngine::Evaluate(TextView text) {
     room_.line += u' ';
     AppendValues(text, room_.line);
     room_.line += u' ';
-    WriteLine();
+    WriteLine(room_.line);
     if (plainFormulas_ == PlainFormulaPath::Tokens && EvaluatePlainFormula(text)) {
         return room_.rewritten.Whole();
     }
@@ -335,28 +335,28 @@ double FormulaEngine::OneArgValue(const Operand& operand, TextView name) {
         value = EvaluateOneArg(name, operand.value);
     }
     NewValue(value, operand.text, TextView(), name);
-    room_.line.clear();
-    AppendShown(operand, room_.line);
-    room_.line += u' ';
-    room_.line += name;
-    room_.line += u" = "sv;
-    AppendStepResult(value);
-    WriteLine();
+    Text& line = NextStepLine();
+    AppendShown(operand, line);
+    line += u' ';
+    line += name;
+    line += u" = "sv;
+    AppendStepResult(value, line);
+    WriteLine(line);
     return value;
 }
 
 double FormulaEngine::TwoArgValue(const Operand& left, TextView name, const Operand& right) {
     const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
     NewValue(value, left.text, right.text, name);
-    room_.line.clear();
-    AppendShown(left, room_.line);
-    room_.line += u' ';
-    room_.line += name;
-    room_.line += u' ';
-    AppendShown(right, room_.line);
-    room_.line += u" = "sv;
-    AppendStepResult(value);
-    WriteLine();
+    Text& line = NextStepLine();
+    AppendShown(left, line);
+    line += u' ';
+    line += name;
+    line += u' ';
+    AppendShown(right, line);
+    line += u" = "sv;
+    AppendStepResult(value, line);
+    WriteLine(line);
     return value;
 }
 
@@ -429,17 +429,23 @@ void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
     if (operand.kind != OperandKind::ValueRef || !operand.known) {
         host_.AppendOperand(operand.text, line);
     } else if (shownResultBits_ == std::bit_cast<std::uint64_t>(operand.value)) {
-        line += room_.shownResult;
+        line += shownResult_;
     } else {
         host_.AppendResult(operand.value, line);
     }
 }
 
-void FormulaEngine::AppendStepResult(double value) {
-    const std::size_t start = room_.line.size();
-    host_.AppendResult(value, room_.line);
-    room_.shownResult.clear();
-    room_.shownResult.append(room_.line, start);
+Text& FormulaEngine::NextStepLine() {
+    stepLine_ = 1 - stepLine_;
+    Text& line = room_.stepLines[stepLine_];
+    line.clear();
+    return line;
+}
+
+void FormulaEngine::AppendStepResult(double value, Text& line) {
+    const std::size_t start = line.size();
+    host_.AppendResult(value, line);
+    shownResult_ = TextView(line).substr(start);
     shownResultBits_ = std::bit_cast<std::uint64_t>(value);
 }
 
@@ -447,11 +453,11 @@ void FormulaEngine::AppendStepResult(double value) {
 // joined at blanks, brackets and punctuation. None of the last three holds an internal form, and no
 // form, being letters or the sign marker, can straddle such a joint: a formula without internal forms
 // writes lines without them.
-void FormulaEngine::WriteLine() {
+void FormulaEngine::WriteLine(TextView line) {
     if (linesMayHoldInternalForms_) {
-        host_.AppendToLB2(room_.line);
+        host_.AppendToLB2(line);
     } else {
-        host_.AppendDisplayLineToLB2(room_.line);
+        host_.AppendDisplayLineToLB2(line);
     }
 }
 
@@ -657,7 +663,9 @@ FormulaEngine::Room FormulaEngine::ReleaseRoom() {
     room_.passOrder.clear();
     room_.passTexts.clear();
     room_.tokens.clear();
-    room_.shownResult.clear();
+    for (Text& line : room_.stepLines) {
+        line.clear();
+    }
     return std::move(room_);
 }
 

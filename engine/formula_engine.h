@@ -137,7 +137,7 @@ public:
         // The formula the brackets were scanned from.
         Text scanned;
         // Scratch space: a bracket's text or the whole formula with the brackets inside replaced by
-        // their placeholders, the text being evaluated, the LB2 line being built, what EvaluateClass
+        // their placeholders, the text being evaluated, the sub-expression line being built, what EvaluateClass
         // finds, the brackets still open while scanning, and the brackets with their order and texts
         // while resolving them.
         Text composed;
@@ -149,8 +149,9 @@ public:
         std::vector<std::size_t> passOrder;
         std::vector<std::pair<TextView, std::size_t>> passTexts;
         std::vector<PlainToken> tokens;
-        // The result the last step line showed.
-        Text shownResult;
+        // The LB2 lines of the steps, written in turn: the line of the step before stays as it was
+        // while the next one is written, and with it the result it showed.
+        std::array<Text, 2> stepLines;
     };
     // Leaves the engine empty; it is about to be dropped.
     Room ReleaseRoom();
@@ -197,13 +198,15 @@ private:
     // The value is mostly the result the step before showed, whose text is kept: a chain of
     // functions ("45 tan sqrt pw2") renders each value once.
     void AppendShown(const Operand& operand, Text& line) const;
-    // The step's result, rendered onto the end of room_.line and kept for the next step.
-    void AppendStepResult(double value);
+    // The step line to write next, emptied: the other one of room_.stepLines.
+    Text& NextStepLine();
+    // The step's result, rendered onto the end of its line and kept for the next step.
+    void AppendStepResult(double value, Text& line);
     // Every evaluation starts with a full loop budget and no kept result: display settings may have
     // changed since the last one.
     void StartEvaluation();
-    // Hands room_.line to LB2, to be turned into display forms unless the formula holds none.
-    void WriteLine();
+    // Hands a line to LB2, to be turned into display forms unless the formula holds none.
+    void WriteLine(TextView line);
     // Keeps a value as the next entry, whose number becomes ValueIndex.
     void NewValue(double value, TextView leftText, TextView rightText, TextView opName);
 
@@ -220,8 +223,11 @@ private:
     Room room_;
     std::int32_t valueIndex_ = 0;
     int lastPriorityClass_ = 1;
-    // The bits of the value room_.shownResult shows; none before the first step of an evaluation.
+    // The result the last step line showed, in that line, and the bits of its value; no bits before
+    // the first step of an evaluation.
+    TextView shownResult_;
     std::optional<std::uint64_t> shownResultBits_;
+    std::size_t stepLine_ = 0;
     bool linesMayHoldInternalForms_ = true;
     LoopBudget loopBudget_;
     // One place per name of the largest class, the one-argument functions with the conversions.
