@@ -112,21 +112,39 @@ struct CheckFailure {
 };
 
 // Walks the formula once: invalid characters (12), a closing bracket too early (8), unequal counts (7).
+// What the check does with a character: one table lookup each, as most characters just pass.
+enum class CheckedAs : unsigned char { Invalid, Valid, Opening, Closing };
+
+constexpr auto kCheckedAs = [] {
+    static_assert(ValidAscii[u'('] && ValidAscii[u')']);
+    std::array<CheckedAs, ValidAscii.size()> checked{};
+    for (std::size_t c = 0; c < checked.size(); ++c) {
+        if (ValidAscii[c]) {
+            checked[c] = c == u'(' ? CheckedAs::Opening : c == u')' ? CheckedAs::Closing : CheckedAs::Valid;
+        }
+    }
+    return checked;
+}();
+
 std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
     int opening = 0;
     int closing = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        opening += c == u'(' ? 1 : 0;
-        closing += c == u')' ? 1 : 0;
-        if (!IsValidChar(c)) {
-            // A character outside the basic plane is reported whole, not as half a surrogate pair.
-            const bool pair =
-                c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-            return CheckFailure{Condition::InvalidCharacter, Text(text.substr(i, pair ? 2 : 1))};
-        }
-        if (closing > opening) {
-            return CheckFailure{Condition::ClosingBracketFirst, u""};
+        switch (c < kCheckedAs.size() ? kCheckedAs[c] : CheckedAs::Invalid) {
+            case CheckedAs::Valid: break;
+            case CheckedAs::Opening: ++opening; break;
+            case CheckedAs::Closing:
+                if (++closing > opening) {
+                    return CheckFailure{Condition::ClosingBracketFirst, u""};
+                }
+                break;
+            case CheckedAs::Invalid: {
+                // A character outside the basic plane is reported whole, not as half a surrogate pair.
+                const bool pair =
+                    c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+                return CheckFailure{Condition::InvalidCharacter, Text(text.substr(i, pair ? 2 : 1))};
+            }
         }
     }
     if (opening != closing) {
