@@ -131,20 +131,21 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
     int closing = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        switch (c < kCheckedAs.size() ? kCheckedAs[c] : CheckedAs::Invalid) {
-            case CheckedAs::Valid: break;
-            case CheckedAs::Opening: ++opening; break;
-            case CheckedAs::Closing:
-                if (++closing > opening) {
-                    return CheckFailure{Condition::ClosingBracketFirst, u""};
-                }
-                break;
-            case CheckedAs::Invalid: {
-                // A character outside the basic plane is reported whole, not as half a surrogate pair.
-                const bool pair =
-                    c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-                return CheckFailure{Condition::InvalidCharacter, Text(text.substr(i, pair ? 2 : 1))};
+        const CheckedAs checked = c < kCheckedAs.size() ? kCheckedAs[c] : CheckedAs::Invalid;
+        if (checked == CheckedAs::Valid) {
+            continue;
+        }
+        if (checked == CheckedAs::Opening) {
+            ++opening;
+        } else if (checked == CheckedAs::Closing) {
+            if (++closing > opening) {
+                return CheckFailure{Condition::ClosingBracketFirst, u""};
             }
+        } else {
+            // A character outside the basic plane is reported whole, not as half a surrogate pair.
+            const bool pair =
+                c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            return CheckFailure{Condition::InvalidCharacter, Text(text.substr(i, pair ? 2 : 1))};
         }
     }
     if (opening != closing) {
