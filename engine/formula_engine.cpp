@@ -154,6 +154,18 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
     return std::nullopt;
 }
 
+// Each "[" of a text up to the next "]", or to the end when none follows, in place. The sub-expression
+// line lists them twice, so they are found once, eight characters at a time: the library searches
+// UTF-16 text for one character one unit at a time.
+void FindPlaceholders(TextView text, std::vector<TextView>& placeholders) {
+    placeholders.clear();
+    for (std::size_t open = FindFirstOf<u'['>(text); open != TextView::npos;) {
+        const std::size_t close = FindFirstOf<u']'>(text, open);
+        placeholders.push_back(close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1));
+        open = close == TextView::npos ? close : FindFirstOf<u'['>(text, close + 1);
+    }
+}
+
 // The formula from begin to end with every bracket from first up to last that no other one of them
 // holds replaced by its placeholder, appended to out.
 void Compose(TextView formula, std::size_t begin, std::size_t end, std::size_t first, std::size_t last,
@@ -238,9 +250,10 @@ TextView FormulaEngine::Evaluate(TextView text) {
     room_.line += host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
     room_.line += text;
     room_.line += u"  "sv;
-    AppendExpressions(text, room_.line);
+    FindPlaceholders(text, room_.placeholders);
+    AppendExpressions(room_.placeholders, room_.line);
     room_.line += u' ';
-    AppendValues(text, room_.line);
+    AppendValues(room_.placeholders, room_.line);
     room_.line += u' ';
     WriteLine(room_.line);
     if (plainFormulas_ == PlainFormulaPath::Tokens && EvaluatePlainFormula(text)) {
@@ -485,23 +498,23 @@ void FormulaEngine::NewValue(double value, TextView leftText, TextView rightText
 }
 
 Text FormulaEngine::ListExpressions(TextView text) const {
+    std::vector<TextView> placeholders;
+    FindPlaceholders(text, placeholders);
     Text out;
-    AppendExpressions(text, out);
+    AppendExpressions(placeholders, out);
     return out;
 }
 
 Text FormulaEngine::ListValues(TextView text) const {
+    std::vector<TextView> placeholders;
+    FindPlaceholders(text, placeholders);
     Text out;
-    AppendValues(text, out);
+    AppendValues(placeholders, out);
     return out;
 }
 
-// The placeholders are found eight characters at a time: the library searches UTF-16 text for one
-// character one unit at a time, and every sub-expression line searches its whole text twice.
-void FormulaEngine::AppendExpressions(TextView text, Text& out) const {
-    for (std::size_t open = FindFirstOf<u'['>(text); open != TextView::npos;) {
-        const std::size_t close = FindFirstOf<u']'>(text, open);
-        const TextView placeholder = close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1);
+void FormulaEngine::AppendExpressions(std::span<const TextView> placeholders, Text& out) const {
+    for (const TextView placeholder : placeholders) {
         const TextView* const expression = room_.expressions.Find(placeholder);
         out += u"Expression "sv;
         out += placeholder;
@@ -510,15 +523,12 @@ void FormulaEngine::AppendExpressions(TextView text, Text& out) const {
             out += *expression;
         }
         out += u' ';
-        open = close == TextView::npos ? close : FindFirstOf<u'['>(text, close + 1);
     }
 }
 
-void FormulaEngine::AppendValues(TextView text, Text& out) const {
-    for (std::size_t open = FindFirstOf<u'['>(text); open != TextView::npos;) {
-        const std::size_t close = FindFirstOf<u']'>(text, open);
-        const TextView digits =
-            close == TextView::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
+void FormulaEngine::AppendValues(std::span<const TextView> placeholders, Text& out) const {
+    for (const TextView placeholder : placeholders) {
+        const TextView digits = placeholder.substr(1, placeholder.size() - (placeholder.ends_with(u']') ? 2 : 1));
         const long long index = LeadingInteger(digits);
         const ValueEntry* entry = room_.values.Find(index);
         const double value = entry == nullptr ? 0.0 : entry->value;
@@ -527,7 +537,6 @@ void FormulaEngine::AppendValues(TextView text, Text& out) const {
         out += u"] = "sv;
         AppendFixed(value, 5, out);
         out += u' ';
-        open = close == TextView::npos ? close : FindFirstOf<u'['>(text, close + 1);
     }
 }
 
@@ -682,6 +691,7 @@ FormulaEngine::Room FormulaEngine::ReleaseRoom() {
     room_.passOrder.clear();
     room_.passTexts.clear();
     room_.tokens.clear();
+    room_.placeholders.clear();
     for (Text& line : room_.stepLines) {
         line.clear();
     }

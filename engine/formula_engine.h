@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/engine_host.h"
@@ -149,6 +150,8 @@ public:
         std::vector<std::size_t> passOrder;
         std::vector<std::pair<TextView, std::size_t>> passTexts;
         std::vector<PlainToken> tokens;
+        // The placeholders of the text being evaluated, as its sub-expression line lists them.
+        std::vector<TextView> placeholders;
         // The LB2 lines of the steps, written in turn: the line of the step before stays as it was
         // while the next one is written, and with it the result it showed.
         std::array<Text, 2> stepLines;
@@ -210,8 +213,9 @@ private:
     // Keeps a value as the next entry, whose number becomes ValueIndex.
     void NewValue(double value, TextView leftText, TextView rightText, TextView opName);
 
-    void AppendExpressions(TextView text, Text& out) const;
-    void AppendValues(TextView text, Text& out) const;
+    // The lists of ListExpressions and ListValues, of the placeholders found in a text.
+    void AppendExpressions(std::span<const TextView> placeholders, Text& out) const;
+    void AppendValues(std::span<const TextView> placeholders, Text& out) const;
 
     // The formula with every outermost bracket replaced by its placeholder, valid until the next call.
     TextView ResolveBrackets();
