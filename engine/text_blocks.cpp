@@ -14,6 +14,9 @@ constexpr std::size_t kLargestBlockCharacters = 16384;
 }  // namespace
 
 TextBlocks& TextBlocks::operator=(TextBlocks&& other) noexcept {
+    if (this == &other) {
+        return *this;
+    }
     blocks_ = std::move(other.blocks_);
     free_ = std::exchange(other.free_, nullptr);
     limit_ = std::exchange(other.limit_, nullptr);
