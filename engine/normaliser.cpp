@@ -84,7 +84,7 @@ void PlaceNameBlanks(WorkingRoom& room) {
 // Gives every arithmetic operator one blank on each side, except one directly after a capital E,
 // which belongs to an exponent ("1.602E-19"), and collapses runs of blanks, in one pass; the blanks
 // of the text are dropped and decimal commas become points on the way. With names, blankBefore places
-// their blanks (see NameBlanks), and the text is the working copy, whose blanks are already dropped
+// their blanks (see PlaceNameBlanks), and the text is the working copy, whose blanks are already dropped
 // and whose commas are already points.
 template <bool kNames>
 Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore) {
