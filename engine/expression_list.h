@@ -25,6 +25,10 @@ public:
     // stored before; returns the stored copy.
     TextView Add(std::int32_t number, TextView text);
     void clear();
+    void swap(ExpressionList& other) noexcept {
+        entries_.swap(other.entries_);
+        texts_.swap(other.texts_);
+    }
 
 private:
     std::vector<std::pair<std::int32_t, TextView>> entries_;

@@ -681,7 +681,33 @@ void FormulaEngine::Reset() {
     lastPriorityClass_ = 1;
 }
 
-FormulaEngine::Room FormulaEngine::ReleaseRoom() {
+void FormulaEngine::TakeRoomFrom(FormulaEngine& old) {
+    old.EmptyRoom();
+    if (room_.values.empty()) {
+        room_.swap(old.room_);
+    }
+}
+
+void FormulaEngine::Room::swap(Room& other) noexcept {
+    values.swap(other.values);
+    expressions.swap(other.expressions);
+    brackets.swap(other.brackets);
+    scanned.swap(other.scanned);
+    composed.swap(other.composed);
+    rewritten.swap(other.rewritten);
+    line.swap(other.line);
+    hits.swap(other.hits);
+    openBrackets.swap(other.openBrackets);
+    bracketNodes.swap(other.bracketNodes);
+    passOrder.swap(other.passOrder);
+    passTexts.swap(other.passTexts);
+    tokens.swap(other.tokens);
+    placeholders.swap(other.placeholders);
+    stepLines[0].swap(other.stepLines[0]);
+    stepLines[1].swap(other.stepLines[1]);
+}
+
+void FormulaEngine::EmptyRoom() {
     Reset();
     room_.composed.clear();
     room_.line.clear();
@@ -695,10 +721,7 @@ FormulaEngine::Room FormulaEngine::ReleaseRoom() {
     for (Text& line : room_.stepLines) {
         line.clear();
     }
-    return std::move(room_);
 }
-
-void FormulaEngine::Reuse(Room room) { room_ = std::move(room); }
 
 double FormulaEngine::CurrentValue() const {
     const ValueEntry* entry = room_.values.Find(valueIndex_);

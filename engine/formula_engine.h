@@ -53,6 +53,7 @@ public:
     BracketInfo& operator[](std::size_t index) { return brackets_[index]; }
     void push_back(const BracketInfo& bracket) { brackets_.push_back(bracket); }
     void clear() { brackets_.clear(); }
+    void swap(BracketList& other) noexcept { brackets_.swap(other.brackets_); }
 
 private:
     std::vector<BracketInfo> brackets_;
@@ -155,11 +156,13 @@ public:
         // The LB2 lines of the steps, written in turn: the line of the step before stays as it was
         // while the next one is written, and with it the result it showed.
         std::array<Text, 2> stepLines;
+
+        // Exchanges the storage of every member, for the handover.
+        void swap(Room& other) noexcept;
     };
-    // Leaves the engine empty; it is about to be dropped.
-    Room ReleaseRoom();
-    // Takes the room for the formulas to come, when the engine holds no values yet.
-    void Reuse(Room room);
+    // Takes the room of an engine that is about to be dropped, which is left empty, for the formulas
+    // to come; an engine that holds values keeps its own.
+    void TakeRoomFrom(FormulaEngine& old);
 
     const corvala::ValueTable& ValueTable() const { return room_.values; }
     std::int32_t ValueIndex() const { return valueIndex_; }
@@ -220,6 +223,8 @@ private:
     // The formula with every outermost bracket replaced by its placeholder, valid until the next call.
     TextView ResolveBrackets();
     void GiveOwnValue(TextView content);
+    // Reset, and every scratch space emptied.
+    void EmptyRoom();
     void RejectGluedValues(TextView leftover);
 
     EngineHost& host_;

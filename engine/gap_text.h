@@ -28,6 +28,12 @@ public:
     // Replaces the characters [start, end) by with.
     void Replace(std::size_t start, std::size_t end, TextView with);
 
+    void swap(GapText& other) noexcept {
+        buffer_.swap(other.buffer_);
+        std::swap(gapStart_, other.gapStart_);
+        std::swap(gapEnd_, other.gapEnd_);
+    }
+
 private:
     char16_t At(std::size_t pos) const { return pos < gapStart_ ? buffer_[pos] : buffer_[pos + gapEnd_ - gapStart_]; }
     void MoveGapTo(std::size_t pos);

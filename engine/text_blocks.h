@@ -39,6 +39,11 @@ public:
         text.copy(at, text.size());
         return TextView(at, text.size());
     }
+    void swap(TextBlocks& other) noexcept {
+        blocks_.swap(other.blocks_);
+        std::swap(free_, other.free_);
+        std::swap(limit_, other.limit_);
+    }
     // Drops every block but the last, the one texts were being written into, and empties it.
     void KeepOneEmpty();
     // Characters the blocks have room for, used or not.

@@ -62,6 +62,11 @@ public:
         texts_.KeepOneEmpty();
         size_ = 0;
     }
+    void swap(ValueTable& other) noexcept {
+        blocks_.swap(other.blocks_);
+        texts_.swap(other.texts_);
+        std::swap(size_, other.size_);
+    }
 
 private:
     static constexpr std::size_t kBlockSize = 64;

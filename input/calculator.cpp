@@ -54,10 +54,10 @@ Calculator::Parts::Parts(Platform& platform, const CalculatorOptions& options, c
 }
 
 void Calculator::Parts::TakeStorageFrom(Parts& old) {
-    log.lb1.Reuse(old.log.lb1.ReleaseRoom());
-    log.lb2.Reuse(old.log.lb2.ReleaseRoom());
-    resultField.Reuse(old.resultField.ReleaseRoom());
-    engine.Reuse(old.engine.ReleaseRoom());
+    log.lb1.TakeRoomFrom(old.log.lb1);
+    log.lb2.TakeRoomFrom(old.log.lb2);
+    resultField.TakeRoomFrom(old.resultField);
+    engine.TakeRoomFrom(old.engine);
     conditions.TakeStorageFrom(old.conditions);
     field.TakeStorageFrom(old.field);
     record.TakeStorageFrom(old.record);

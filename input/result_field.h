@@ -23,9 +23,8 @@ public:
     // The scrolling step on its own, for a text already shown (after "bar" or a font change).
     void UpdateScrollExtent(std::size_t textLength);
     const LineLog& lines() const { return lines_; }
-    // The room of the line, handed on to the result field of a calculator that starts again.
-    LineLog::Room ReleaseRoom() { return lines_.ReleaseRoom(); }
-    void Reuse(LineLog::Room room) { lines_.Reuse(std::move(room)); }
+    // The storage of the line, taken from the result field of a calculator that starts again.
+    void TakeRoomFrom(ResultField& old) { lines_.TakeRoomFrom(old.lines_); }
 
     // The "bar" command forces a scrollbar; otherwise the font size step decides how long a result
     // may be before it needs one.

@@ -1,7 +1,5 @@
 #include "results/line_log.h"
 
-#include <utility>
-
 namespace corvala {
 
 namespace {
@@ -57,23 +55,13 @@ void LineLog::Clear() {
     }
 }
 
-LineLog::Room LineLog::ReleaseRoom() {
-    Room room;
-    blocks_.KeepOneEmpty();
-    room.blocks = std::move(blocks_);
-    blocks_ = TextBlocks();
-    room.lines = std::move(lines_);
-    room.lines.clear();
-    lines_.clear();
-    return room;
-}
-
-void LineLog::Reuse(Room room) {
-    if (!lines_.empty()) {
-        return;
+void LineLog::TakeRoomFrom(LineLog& old) {
+    old.lines_.clear();
+    old.blocks_.KeepOneEmpty();
+    if (lines_.empty()) {
+        lines_.swap(old.lines_);
+        blocks_.swap(old.blocks_);
     }
-    blocks_ = std::move(room.blocks);
-    lines_ = std::move(room.lines);
 }
 
 }  // namespace corvala

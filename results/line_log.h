@@ -37,17 +37,10 @@ public:
     // Drops every line; the last block stays for the lines to come.
     void Clear();
 
-    // The storage of a log that is about to be replaced, without its lines: a calculator that starts
-    // again hands it to its new log, which then needs no allocation for lines that fit.
-    struct Room {
-        // At most one block, the last one, emptied.
-        TextBlocks blocks;
-        std::vector<TextView> lines;
-    };
-    // Leaves the log empty without telling its observer; the log is about to be dropped.
-    Room ReleaseRoom();
-    // Takes the room for the lines to come, when the log holds none yet.
-    void Reuse(Room room);
+    // Takes the storage of a log that is about to be dropped, which is left without lines and without
+    // telling its observer: a calculator that starts again hands its logs' storage to its new ones,
+    // which then need no allocation for lines that fit. A log that holds lines keeps its own storage.
+    void TakeRoomFrom(LineLog& old);
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }

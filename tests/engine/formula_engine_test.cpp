@@ -179,7 +179,7 @@ TEST_F(Evaluator, an_engine_that_takes_over_a_room_computes_as_a_new_one) {
     FormulaEngine freshEngine{fresh};
     FakeHost reusing;
     FormulaEngine reusingEngine{reusing};
-    reusingEngine.Reuse(engine.ReleaseRoom());
+    reusingEngine.TakeRoomFrom(engine);
     EXPECT_TRUE(engine.ValueTable().empty());
     EXPECT_TRUE(engine.ExpressionMap().empty());
     for (const Text& formula : formulas) {

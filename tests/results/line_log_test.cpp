@@ -96,7 +96,7 @@ TEST(LineLog, room_handed_on_carries_no_line_and_no_number) {
         old.AppendNumbered(u"a line of some length");
     }
     LineLog fresh;
-    fresh.Reuse(old.ReleaseRoom());
+    fresh.TakeRoomFrom(old);
     EXPECT_TRUE(old.empty());
     EXPECT_TRUE(fresh.empty());
     EXPECT_GT(fresh.reservedCharacters(), 0u);
@@ -105,8 +105,9 @@ TEST(LineLog, room_handed_on_carries_no_line_and_no_number) {
 
     LineLog busy;
     busy.AppendNumbered(u"kept");
-    busy.Reuse(fresh.ReleaseRoom());
+    busy.TakeRoomFrom(fresh);
     EXPECT_EQ(busy.lines(), std::vector<TextView>{u"001:  kept"});
+    EXPECT_TRUE(fresh.empty());
 }
 
 TEST(LineLog, unnumbered_lines_are_kept_as_given) {
