@@ -22,9 +22,6 @@ int ConditionReporter::Report(Condition condition, TextView argument) {
         return parseMode_ == ParseMode::Error ? 2 : 1;
     }
     conditionFlags_[static_cast<size_t>(code)] = 1;
-    if (!argument.empty()) {
-        lastConditionArgument_ = argument;
-    }
     if (parseMode_ == ParseMode::Error) {
         return 2;
     }
@@ -38,9 +35,11 @@ int ConditionReporter::Report(Condition condition, TextView argument) {
         if (announcedLevel_ < 2) {
             log_.AppendToLB1(catalogue_.General(Message::CalculationImpossible));
             errorExplanation_ = catalogue_.Condition(highest);
+            // Only the error mode's first condition is explained, so an invalid character as the
+            // highest is the one reported now.
             if (highest == ConditionNumber(Condition::InvalidCharacter)) {
                 errorExplanation_ += catalogue_.General(Message::InvalidCharacterWas);
-                errorExplanation_ += lastConditionArgument_;
+                errorExplanation_ += argument;
             }
             log_.AppendToLB1(errorExplanation_);
         }
@@ -65,7 +64,6 @@ void ConditionReporter::Reset() {
     conditionFlags_.fill(0);
     parseMode_ = ParseMode::Incremental;
     announcedLevel_ = 0;
-    lastConditionArgument_.clear();
     errorExplanation_.clear();
 }
 

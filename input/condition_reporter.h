@@ -20,7 +20,8 @@ public:
     ConditionReporter(MessageLog& log, const Catalogue& catalogue, Appearance& appearance)
         : log_(log), catalogue_(catalogue), appearance_(appearance) {}
 
-    // Returns the resulting mode as a number: 1 for formula parsing, 2 for error.
+    // Returns the resulting mode as a number: 1 for formula parsing, 2 for error. The argument is
+    // what the explanation names: an invalid character; other conditions name nothing.
     int Report(Condition condition, TextView argument);
     // The reset's part: flags, mode and what was explained (the LED is the reset's own step).
     void Reset();
@@ -33,7 +34,6 @@ public:
     }
     // For a new reporter: keeps the storage of the one it replaces (see storage_handover.h).
     void TakeStorageFrom(ConditionReporter& old) {
-        TakeEmptiedStorage(lastConditionArgument_, old.lastConditionArgument_);
         TakeEmptiedStorage(errorExplanation_, old.errorExplanation_);
         TakeEmptiedStorage(line_, old.line_);
     }
@@ -42,7 +42,6 @@ private:
     std::array<int, 16> conditionFlags_{};
     ParseMode parseMode_ = ParseMode::Incremental;
     int announcedLevel_ = 0;
-    Text lastConditionArgument_;
     Text errorExplanation_;
     // The LB1 line being put together; its storage serves every report, as nearly every formula
     // makes one.

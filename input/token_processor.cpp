@@ -23,6 +23,32 @@ Text WithoutSpaces(TextView text) {
     return out;
 }
 
+// Whether the two texts are equal once their blanks are taken out.
+bool SameWithoutSpaces(TextView a, TextView b) {
+    std::size_t i = 0;
+    std::size_t k = 0;
+    for (;;) {
+        while (i < a.size() && a[i] == u' ') {
+            ++i;
+        }
+        while (k < b.size() && b[k] == u' ') {
+            ++k;
+        }
+        if (i == a.size() || k == b.size()) {
+            return i == a.size() && k == b.size();
+        }
+        if (a[i++] != b[k++]) {
+            return false;
+        }
+    }
+}
+
+// Whether the text, its blanks taken out and its ends trimmed, holds nothing but operand characters.
+bool OperandCharactersOnly(TextView text) {
+    const TextView trimmed = Trim(text);
+    return std::all_of(trimmed.begin(), trimmed.end(), [](char16_t c) { return c == u' ' || OperandCharSet.Holds(c); });
+}
+
 bool IsFunctionLikeName(TextView name) {
     const auto first = NamedValueTokens.begin();
     const auto last = first + static_cast<std::ptrdiff_t>(std::min(kFunctionLikeNamedValues, NamedValueTokens.size()));
@@ -154,24 +180,25 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
     incremental_.FunctionStep(token);
 }
 
+// The field is compared with what the keypad left in it, both without their blanks: it was typed in
+// when that is not found in it, or when more than operand characters follow it. The usual cases, the
+// field as the keypad left it and a keypad that left nothing, need no copies without blanks to tell.
 void TokenProcessor::TypingCheck(const Text& input) {
-    // The field as the keypad left it, the usual case, needs no copies without blanks to tell.
-    if (SameText(input, state_.previousInput)) {
+    const TextView previous = state_.previousInput;
+    if (SameText(input, previous) || SameWithoutSpaces(input, previous)) {
+        return;
+    }
+    if (std::all_of(previous.begin(), previous.end(), [](char16_t c) { return c == u' '; })) {
+        if (!OperandCharactersOnly(input)) {
+            conditions_.Report(Condition::KeyboardInput, TextView());
+        }
         return;
     }
     const Text now = WithoutSpaces(input);
-    const Text before = WithoutSpaces(state_.previousInput);
-    if (now == before) {
-        return;
-    }
-    const size_t found = before.empty() ? 0 : now.find(before);
-    if (found == Text::npos) {
-        conditions_.Report(Condition::KeyboardInput, Text());
-        return;
-    }
-    const TextView tail = Trim(TextView(now).substr(found + before.size()));
-    if (!ConsistsOf(tail, OperandCharSet)) {
-        conditions_.Report(Condition::KeyboardInput, tail);
+    const Text before = WithoutSpaces(previous);
+    const size_t found = now.find(before);
+    if (found == Text::npos || !OperandCharactersOnly(TextView(now).substr(found + before.size()))) {
+        conditions_.Report(Condition::KeyboardInput, TextView());
     }
 }
 
