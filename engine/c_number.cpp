@@ -167,6 +167,32 @@ std::optional<unsigned long long> WideScaledDigits(double value, int places) {
     return digits;
 }
 
+// A whole number with the point and its places as zeros, appended at once: the value lists of the
+// sub-expression lines show every value this way.
+void AppendWholeFixed(long long whole, int places, Text& out) {
+    constexpr int kMostPlaces = 24;
+    if (places > kMostPlaces) {
+        AppendPadded(whole, 0, out);
+        out += u'.';
+        out.append(static_cast<std::size_t>(places), u'0');
+        return;
+    }
+    // The sign, up to 19 digits, the point and the places.
+    std::array<char16_t, 1 + 19 + 1 + kMostPlaces> buffer;
+    char16_t* const end = buffer.data() + buffer.size();
+    char16_t* const point = places > 0 ? end - places - 1 : end;
+    std::fill(point, end, u'0');
+    if (places > 0) {
+        *point = u'.';
+    }
+    char16_t* first = WriteDigitsBefore(
+        point, whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole));
+    if (whole < 0) {
+        *--first = u'-';
+    }
+    out.append(first, static_cast<std::size_t>(end - first));
+}
+
 }  // namespace
 
 Text FormatFixed(double value, int places) {
@@ -188,11 +214,7 @@ void AppendFixed(double value, int places, Text& out) {
     // the general conversion for the commonest values. Negative zero keeps its sign the general way.
     if (std::fabs(value) < 9007199254740992.0 && static_cast<double>(static_cast<long long>(value)) == value &&
         !(value == 0.0 && std::signbit(value))) {
-        AppendPadded(static_cast<long long>(value), 0, out);
-        if (places > 0) {
-            out += u'.';
-            out.append(static_cast<std::size_t>(places), u'0');
-        }
+        AppendWholeFixed(static_cast<long long>(value), places, out);
         return;
     }
     AppendFiniteFixed(value, places, out);

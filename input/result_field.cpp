@@ -34,7 +34,7 @@ ResultField::ResultField(ListBox& view) : view_(view) {
 
 void ResultField::Show(const Text& text) {
     lines_.Clear();
-    lines_.AddLine(u" " + text);
+    lines_.AddLine(u" ", text);
     view_.SetTopIndex(0);
     UpdateScrollExtent(text.size());
 }

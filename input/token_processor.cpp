@@ -91,7 +91,9 @@ TokenProcessor::TokenClass TokenProcessor::Classify(const Text& token, TextView 
         }
         return OperandExpectedAfter(leftPart) ? TokenClass::Sign : TokenClass::Minus;
     }
-    if (!token.empty() && Contains(OperandChars, token)) {
+    // A token with another character is no piece of the operand characters: most tokens tell it at
+    // their first characters, without a search through them.
+    if (!token.empty() && ConsistsOf(token, OperandCharSet) && Contains(OperandChars, token)) {
         return TokenClass::NumberCharacter;
     }
     if (token == u"(") {
