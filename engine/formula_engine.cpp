@@ -256,8 +256,11 @@ TextView FormulaEngine::Evaluate(TextView text) {
     AppendValues(room_.placeholders, room_.line);
     room_.line += u' ';
     WriteLine(room_.line);
+    const std::int32_t before = valueIndex_;
     if (plainFormulas_ == PlainFormulaPath::Tokens && EvaluatePlainFormula(text)) {
-        return room_.rewritten.Whole();
+        // Rewriting would leave the last value, in the brackets the text had, or the text itself when
+        // it holds no step.
+        return valueIndex_ == before ? text : TextView();
     }
     // Classes 1 and 4 consist of names with letters, and a rewrite never brings a name in: plain
     // arithmetic needs only the operator classes.
@@ -268,7 +271,10 @@ TextView FormulaEngine::Evaluate(TextView text) {
             EvaluateClass(room_.rewritten, priorityClass);
         }
     }
-    return room_.rewritten.Whole();
+    const TextView left = room_.rewritten.Whole();
+    const TextView inner =
+        left.size() >= 2 && left.front() == u'(' && left.back() == u')' ? left.substr(1, left.size() - 2) : left;
+    return SameShortText(inner, Placeholder(valueIndex_)) ? TextView() : left;
 }
 
 // The names are taken in the order of their positions when the class begins; each step then works on
@@ -650,14 +656,6 @@ void FormulaEngine::GiveOwnValue(TextView content) {
 // What an evaluation leaves besides its result is discarded, except a value glued to a number or to
 // another value ("2 sqrt(4)" leaves "[2][1]"): that is reported, and the whole has no value.
 void FormulaEngine::RejectGluedValues(TextView leftover) {
-    // Mostly the evaluation leaves the placeholder of its last value, alone or in the brackets it
-    // was evaluated in: a value that exists, glued to nothing.
-    const TextView inner = leftover.size() >= 2 && leftover.front() == u'(' && leftover.back() == u')'
-                               ? leftover.substr(1, leftover.size() - 2)
-                               : leftover;
-    if (SameShortText(inner, Placeholder(valueIndex_))) {
-        return;
-    }
     std::size_t start = 0;
     while (start < leftover.size()) {
         const std::size_t end = std::min(

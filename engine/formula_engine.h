@@ -179,7 +179,9 @@ private:
         std::size_t length;  // of the placeholder that replaced [start, end)
     };
 
-    // What is left of the text once every class is evaluated, valid until the next evaluation.
+    // What is left of the text once every class is evaluated besides the value made last, valid as
+    // long as the text and until the next evaluation: empty when that value is all that is left, alone
+    // or in the brackets the text had, as it always is after a plain formula's steps.
     TextView Evaluate(TextView text);
     void EvaluateClass(GapText& text, int priorityClass);
     std::optional<Rewrite> OneArgStep(GapText& text, std::size_t at, TextView name);
@@ -188,7 +190,7 @@ private:
     double OneArgValue(const Operand& operand, TextView name);
     double TwoArgValue(const Operand& left, TextView name, const Operand& right);
 
-    // A plain formula evaluated on its tokens, which leaves what rewriting leaves in room_.rewritten;
+    // A plain formula evaluated on its tokens, with the steps and values that rewriting it would make;
     // false, having evaluated nothing, for any other text.
     bool EvaluatePlainFormula(TextView text);
     // Reads the tokens into room_.tokens and returns the classes whose names occur, one bit each;

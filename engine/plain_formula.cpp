@@ -185,21 +185,6 @@ bool FormulaEngine::EvaluatePlainFormula(TextView text) {
         }
         tokens.resize(kept);
     }
-    if (tokens.front().made == 0) {
-        room_.rewritten.Assign(text);
-        return true;
-    }
-    // What rewriting leaves: the last value, in the brackets the text had.
-    const bool bracketed = text.front() == u'(';
-    room_.line.clear();
-    if (bracketed) {
-        room_.line += u'(';
-    }
-    room_.line += Placeholder(tokens.front().made);
-    if (bracketed) {
-        room_.line += u')';
-    }
-    room_.rewritten.Assign(room_.line);
     return true;
 }
 
