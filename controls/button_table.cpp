@@ -1,6 +1,7 @@
 #include "controls/button_table.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "controls/control_ids.h"
 
@@ -339,9 +340,19 @@ const std::array<Rgb, kRandomPaletteSize> RandomPalette{{
 }};
 
 const ButtonSpec* FindButton(int controlId) {
-    const auto button = std::find_if(ButtonTable.begin(), ButtonTable.end(),
-                                     [controlId](const ButtonSpec& entry) { return entry.controlId == controlId; });
-    return button == ButtonTable.end() ? nullptr : &*button;
+    // Each control id's button number, 0 for the other controls, made once: every click asks.
+    static const std::array<int, control::kControlCount> numbers = [] {
+        std::array<int, control::kControlCount> table{};
+        for (const ButtonSpec& button : ButtonTable) {
+            table[static_cast<std::size_t>(button.controlId - control::kFirstControlId)] = button.number;
+        }
+        return table;
+    }();
+    const auto index = static_cast<std::size_t>(controlId - control::kFirstControlId);
+    if (controlId < control::kFirstControlId || index >= numbers.size() || numbers[index] == 0) {
+        return nullptr;
+    }
+    return &ButtonTable[static_cast<std::size_t>(numbers[index] - 1)];
 }
 
 int ButtonNumberOfId(int controlId) {

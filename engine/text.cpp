@@ -266,11 +266,11 @@ bool ConsistsOf(TextView text, const AsciiSet& allowed) {
     return std::all_of(text.begin(), text.end(), [&allowed](char16_t c) { return allowed.Holds(c); });
 }
 
-Text LastWord(TextView text) {
+TextView LastWord(TextView text) {
     const TextView stripped = TrimRight(text);
     const size_t blank = stripped.rfind(u' ');
     const TextView word = blank == TextView::npos ? stripped : stripped.substr(blank + 1);
-    return Text(Trim(word));
+    return Trim(word);
 }
 
 Text ToLower(TextView text) {

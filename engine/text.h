@@ -134,8 +134,9 @@ bool ConsistsOf(TextView text, const AsciiSet& allowed);
 void ReplaceAll(Text& text, TextView from, TextView to);
 
 // Everything after the last blank of the text with trailing white space stripped, trimmed:
-// the word a formula ends with ("5 + 3 " gives "3"); the whole text when it holds no blank.
-Text LastWord(TextView text);
+// the word a formula ends with ("5 + 3 " gives "3"); the whole text when it holds no blank. A view of
+// the text.
+TextView LastWord(TextView text);
 
 // Letter case of the ASCII letters and of the Latin-1 letters (umlauts).
 Text ToLower(TextView text);

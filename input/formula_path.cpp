@@ -46,22 +46,20 @@ void FormulaPath::InputFieldChanged() {
     if (field.selectionStart() != field.UnselectedLength()) {
         return;
     }
-    InteractiveState& s = state_;
-    const Text normalised = Normalised(field_.View(FieldAccess::NameForms::Internal));
-    if (normalised == s.lastFormulaText) {
+    const Text& current = Normalised(field_.View(FieldAccess::NameForms::Internal));
+    if (current == state_.lastFormulaText) {
         return;
     }
-    const Text word = LastWord(normalised);
-    if (IsMemberOf<Conversions>(word) || IsMemberOf<OneArgFunctions>(word)) {
+    const TextView word = LastWord(current);
+    const bool nameCompleted = IsMemberOf<Conversions>(word) || IsMemberOf<OneArgFunctions>(word);
+    const Text trailingClass = nameCompleted ? Text() : TrailingOperatorClass(current);
+    if (!nameCompleted && trailingClass.empty()) {
+        return;
+    }
+    // Kept for the write after the evaluation, which normalises the field on its own.
+    const Text normalised = current;
+    if (nameCompleted || trailingClass[0] - u'0' >= engine_.LastPriorityClass()) {
         ProcessFormula();
-    } else {
-        const Text trailingClass = TrailingOperatorClass(normalised);
-        if (trailingClass.empty()) {
-            return;
-        }
-        if (trailingClass[0] - u'0' >= engine_.LastPriorityClass()) {
-            ProcessFormula();
-        }
     }
     WriteNormalised(normalised);
 }

@@ -80,7 +80,7 @@ bool IncrementalMode::Enter(const Text& input) {
             if (s.pendingOperator.empty()) {
                 return false;
             }
-            const Text word = LastWord(input);
+            const TextView word = LastWord(input);
             if (word.empty()) {
                 return false;
             }

@@ -130,7 +130,7 @@ OperationCounts CountOperations(TextView formula) {
 }
 
 Text TrailingOperatorClass(TextView formula) {
-    const Text word = LastWord(formula);
+    const TextView word = LastWord(formula);
     if (!Contains(TrimRight(formula), u' ')) {
         return u"";
     }
