@@ -23,8 +23,10 @@ public:
     double RegisterValue(TextView) const override { return NoValue; }
     int ReportCondition(Condition, const Text&) override { return 1; }
     void AppendToLB2(TextView line) override { benchmark::DoNotOptimize(line.data()); }
-    void AppendResult(double value, Text& out) const override { corvala::AppendResult(value, DisplaySettings{}, out); }
-    void AppendOperand(TextView operand, Text& out) const override { out += operand; }
+    char16_t* WriteResult(double value, char16_t* out) const override {
+        return corvala::WriteResult(value, DisplaySettings{}, out);
+    }
+    char16_t* WriteOperandNote(TextView, char16_t* out) const override { return out; }
     TextView GeneralMessage(EngineMessage) const override { return TextView(); }
     CivilDate Today() const override { return CivilDate{2026, 12, 16, 3}; }
 };

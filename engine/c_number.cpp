@@ -61,10 +61,10 @@ long long LeadingInteger(TextView text) {
 namespace {
 
 // The digits of a value scaled by 10^places, with the point before the last places of them and the
-// sign in front. Up to 20 digits (2^64) are written once, from the end of a buffer, with zeros
-// before them up to one whole digit; the whole part then moves one place to the front for the point.
-// Every step line shows its values this way.
-void AppendScaledDigits(unsigned long long digits, int places, bool negative, Text& out) {
+// sign in front, written at out. Up to 20 digits (2^64) are written once, from the end of a buffer,
+// with zeros before them up to one whole digit; the whole part then moves one place to the front for
+// the point. Every step line shows its values this way.
+char16_t* WriteScaledDigits(unsigned long long digits, int places, bool negative, char16_t* out) {
     constexpr std::size_t kMaxWholeDigits = 20;
     // A move of the whole part by copies of a fixed length, which the compiler writes as a few loads
     // and stores; one of the whole part's own length is a library call. What they take along in front
@@ -88,7 +88,7 @@ void AppendScaledDigits(unsigned long long digits, int places, bool negative, Te
     if (negative) {
         *--first = u'-';
     }
-    out.append(first, static_cast<std::size_t>(end - first));
+    return std::copy(first, end, out);
 }
 
 // The digits of a value whose places, taken as one whole number, stay below 2^52: that number is the
@@ -167,30 +167,30 @@ std::optional<unsigned long long> WideScaledDigits(double value, int places) {
     return digits;
 }
 
-// A whole number with the point and its places as zeros, appended at once: the value lists of the
+// A whole number with the point and its places as zeros, written at out: the value lists of the
 // sub-expression lines show every value this way.
-void AppendWholeFixed(long long whole, int places, Text& out) {
-    constexpr int kMostPlaces = 24;
-    if (places > kMostPlaces) {
-        AppendPadded(whole, 0, out);
-        out += u'.';
-        out.append(static_cast<std::size_t>(places), u'0');
-        return;
+char16_t* WriteWholeFixed(long long whole, int places, char16_t* out) {
+    char16_t* const point = WriteInteger(whole, out);
+    if (places == 0) {
+        return point;
     }
-    // The sign, up to 19 digits, the point and the places.
-    std::array<char16_t, 1 + 19 + 1 + kMostPlaces> buffer;
-    char16_t* const end = buffer.data() + buffer.size();
-    char16_t* const point = places > 0 ? end - places - 1 : end;
-    std::fill(point, end, u'0');
-    if (places > 0) {
-        *point = u'.';
+    *point = u'.';
+    return std::fill_n(point + 1, places, u'0');
+}
+
+// A finite value that is no whole number below 2^53, written at out.
+char16_t* WriteFiniteFixed(double value, int places, char16_t* out) {
+    std::optional<unsigned long long> digits = ScaledDigits(value, places);
+    if (!digits) {
+        digits = WideScaledDigits(value, places);
     }
-    char16_t* first = WriteDigitsBefore(
-        point, whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole));
-    if (whole < 0) {
-        *--first = u'-';
+    if (digits) {
+        return WriteScaledDigits(*digits, places, std::signbit(value), out);
     }
-    out.append(first, static_cast<std::size_t>(end - first));
+    // 1e308 written out in full needs 309 digits, plus sign, point and up to 20 places.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
+    return std::transform(buffer, result.ptr, out, [](char c) { return static_cast<char16_t>(c); });
 }
 
 }  // namespace
@@ -202,37 +202,32 @@ Text FormatFixed(double value, int places) {
 }
 
 void AppendFixed(double value, int places, Text& out) {
-    if (std::isnan(value)) {
-        out += u"nan";
+    // Room on the stack for the places the calculator shows; more are written into the text itself.
+    constexpr int kPlacesOnStack = 24;
+    if (places <= kPlacesOnStack) {
+        std::array<char16_t, kMostWholeCharacters + kPlacesOnStack> buffer;
+        out.append(buffer.data(), static_cast<std::size_t>(WriteFixed(value, places, buffer.data()) - buffer.data()));
         return;
     }
+    const std::size_t start = out.size();
+    out.resize(start + kMostWholeCharacters + static_cast<std::size_t>(places));
+    out.resize(static_cast<std::size_t>(WriteFixed(value, places, out.data() + start) - out.data()));
+}
+
+char16_t* WriteFixed(double value, int places, char16_t* out) {
+    if (std::isnan(value)) {
+        return std::copy_n(u"nan", 3, out);
+    }
     if (std::isinf(value)) {
-        out += value < 0 ? u"-inf" : u"inf";
-        return;
+        return value < 0 ? std::copy_n(u"-inf", 4, out) : std::copy_n(u"inf", 3, out);
     }
     // A whole number that a 64-bit integer holds exactly is its digits and a run of zeros; this spares
     // the general conversion for the commonest values. Negative zero keeps its sign the general way.
     if (std::fabs(value) < 9007199254740992.0 && static_cast<double>(static_cast<long long>(value)) == value &&
         !(value == 0.0 && std::signbit(value))) {
-        AppendWholeFixed(static_cast<long long>(value), places, out);
-        return;
+        return WriteWholeFixed(static_cast<long long>(value), places, out);
     }
-    AppendFiniteFixed(value, places, out);
-}
-
-void AppendFiniteFixed(double value, int places, Text& out) {
-    std::optional<unsigned long long> digits = ScaledDigits(value, places);
-    if (!digits) {
-        digits = WideScaledDigits(value, places);
-    }
-    if (digits) {
-        AppendScaledDigits(*digits, places, std::signbit(value), out);
-        return;
-    }
-    // 1e308 written out in full needs 309 digits, plus sign, point and up to 20 places.
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
-    out.append(buffer, result.ptr);
+    return WriteFiniteFixed(value, places, out);
 }
 
 Text FormatInteger(long long value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "engine/text.h"
 
@@ -26,8 +27,11 @@ inline constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1
 Text FormatFixed(double value, int places);
 // FormatFixed written onto the end of out.
 void AppendFixed(double value, int places, Text& out);
-// AppendFixed for a value known to be finite, which spares the tests for the others.
-void AppendFiniteFixed(double value, int places, Text& out);
+// The characters FormatFixed writes at most besides the places: the sign, the 309 whole digits of the
+// largest double and the point.
+inline constexpr std::size_t kMostWholeCharacters = 311;
+// FormatFixed written at out, which has room for kMostWholeCharacters and the places; returns the end.
+char16_t* WriteFixed(double value, int places, char16_t* out);
 
 // printf("%lli").
 Text FormatInteger(long long value);

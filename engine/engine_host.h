@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "engine/civil_time.h"
 #include "engine/condition.h"
 #include "engine/text.h"
@@ -12,6 +15,12 @@ enum class EngineMessage { FormulaProcessingError, CalculatedSubExpression, Week
 // "No value": empty registers, unknown names, failed conversions, operands not yet given.
 // Always tested by exact comparison.
 inline constexpr double NoValue = 1e307;
+
+// The room a result form may take: the largest double written out in full, 309 digits, with a sign, a
+// point and twenty places.
+inline constexpr std::size_t kMostResultCharacters = 331;
+// The room the note after an operand may take: a result form in brackets after a blank.
+inline constexpr std::size_t kMostNoteCharacters = kMostResultCharacters + 3;
 
 // What the formula engine needs from the calculator around it. The engine knows no field, list or
 // window: it reports conditions, writes its steps to LB2 and renders numbers through this interface.
@@ -26,16 +35,16 @@ public:
     // One line to LB2 that holds no internal form; the log numbers it as it stands. Turning display
     // forms into display forms changes nothing, so a host may take it as any other line.
     virtual void AppendDisplayLineToLB2(TextView line) { AppendToLB2(line); }
-    // The result form in the current number base and precision, written onto the end of out.
-    virtual void AppendResult(double value, Text& out) const = 0;
+    // The result form in the current number base and precision, written at out, which has room for
+    // kMostResultCharacters; returns the end. The step lines are written through a cursor.
+    virtual char16_t* WriteResult(double value, char16_t* out) const = 0;
     Text RenderResult(double value) const {
-        Text text;
-        AppendResult(value, text);
-        return text;
+        std::array<char16_t, kMostResultCharacters> buffer;
+        return Text(buffer.data(), WriteResult(value, buffer.data()));
     }
-    // An operand as shown in an LB2 step line (register tokens get their value appended), written
-    // onto the end of out.
-    virtual void AppendOperand(TextView operandText, Text& out) const = 0;
+    // What an LB2 step line shows after an operand: a register token's value, nothing for others;
+    // written at out, which has room for kMostNoteCharacters; returns the end.
+    virtual char16_t* WriteOperandNote(TextView operandText, char16_t* out) const = 0;
     // The text in the current language.
     virtual TextView GeneralMessage(EngineMessage message) const = 0;
     virtual CivilDate Today() const = 0;

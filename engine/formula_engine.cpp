@@ -33,6 +33,8 @@ const NameIndex& NamesOfClass(int priorityClass) {
     return classes[static_cast<std::size_t>(priorityClass - 1)];
 }
 
+char16_t* Write(TextView text, char16_t* out) { return out + text.copy(out, text.size()); }
+
 // ScanNames for names of one character each: every occurrence is a hit of its own, and eight
 // characters are compared with all names at once.
 void ScanSingles(TextView text, const NameIndex& index, std::vector<std::pair<std::size_t, std::size_t>>& hits) {
@@ -373,28 +375,31 @@ double FormulaEngine::OneArgValue(const Operand& operand, TextView name) {
         value = EvaluateOneArg(name, operand.value);
     }
     NewValue(value, operand.text, TextView(), name);
-    Text& line = NextStepLine();
-    AppendShown(operand, line);
-    line += u' ';
-    line += name;
-    line += u" = "sv;
-    AppendStepResult(value, line);
-    WriteLine(line);
+    constexpr TextView kEquals = u" = "sv;
+    char16_t* const line = NextStepLine(ShownRoom(operand) + 1 + name.size() + kEquals.size() + kMostResultCharacters);
+    char16_t* at = WriteShown(operand, line);
+    *at++ = u' ';
+    at = Write(name, at);
+    at = Write(kEquals, at);
+    at = WriteStepResult(value, at);
+    WriteLine(TextView(line, static_cast<std::size_t>(at - line)));
     return value;
 }
 
 double FormulaEngine::TwoArgValue(const Operand& left, TextView name, const Operand& right) {
     const double value = EvaluateTwoArg(name, left.value, right.value, loopBudget_);
     NewValue(value, left.text, right.text, name);
-    Text& line = NextStepLine();
-    AppendShown(left, line);
-    line += u' ';
-    line += name;
-    line += u' ';
-    AppendShown(right, line);
-    line += u" = "sv;
-    AppendStepResult(value, line);
-    WriteLine(line);
+    constexpr TextView kEquals = u" = "sv;
+    char16_t* const line =
+        NextStepLine(ShownRoom(left) + 1 + name.size() + 1 + ShownRoom(right) + kEquals.size() + kMostResultCharacters);
+    char16_t* at = WriteShown(left, line);
+    *at++ = u' ';
+    at = Write(name, at);
+    *at++ = u' ';
+    at = WriteShown(right, at);
+    at = Write(kEquals, at);
+    at = WriteStepResult(value, at);
+    WriteLine(TextView(line, static_cast<std::size_t>(at - line)));
     return value;
 }
 
@@ -463,28 +468,35 @@ std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
 }
 
 // A result form never holds a register token, so a resolved placeholder is shown as its result form.
-void FormulaEngine::AppendShown(const Operand& operand, Text& line) const {
+char16_t* FormulaEngine::WriteShown(const Operand& operand, char16_t* out) const {
     if (operand.kind != OperandKind::ValueRef || !operand.known) {
-        host_.AppendOperand(operand.text, line);
-    } else if (shownResultBits_ == std::bit_cast<std::uint64_t>(operand.value)) {
-        line += shownResult_;
-    } else {
-        host_.AppendResult(operand.value, line);
+        return host_.WriteOperandNote(operand.text, Write(operand.text, out));
     }
+    if (shownResultBits_ == std::bit_cast<std::uint64_t>(operand.value)) {
+        return Write(shownResult_, out);
+    }
+    return host_.WriteResult(operand.value, out);
 }
 
-Text& FormulaEngine::NextStepLine() {
+std::size_t FormulaEngine::ShownRoom(const Operand& operand) const {
+    return operand.kind != OperandKind::ValueRef || !operand.known ? operand.text.size() + kMostNoteCharacters
+                                                                   : kMostResultCharacters;
+}
+
+char16_t* FormulaEngine::NextStepLine(std::size_t room) {
     stepLine_ = 1 - stepLine_;
-    Text& line = room_.stepLines[stepLine_];
-    line.clear();
-    return line;
+    std::vector<char16_t>& line = room_.stepLines[stepLine_];
+    if (line.size() < room) {
+        line.resize(std::max(room, 2 * line.size()));
+    }
+    return line.data();
 }
 
-void FormulaEngine::AppendStepResult(double value, Text& line) {
-    const std::size_t start = line.size();
-    host_.AppendResult(value, line);
-    shownResult_ = TextView(line).substr(start);
+char16_t* FormulaEngine::WriteStepResult(double value, char16_t* out) {
+    char16_t* const end = host_.WriteResult(value, out);
+    shownResult_ = TextView(out, static_cast<std::size_t>(end - out));
     shownResultBits_ = std::bit_cast<std::uint64_t>(value);
+    return end;
 }
 
 // A line is made of the formula's own pieces, placeholders, rendered numbers and catalogue texts,
@@ -716,9 +728,6 @@ void FormulaEngine::EmptyRoom() {
     room_.passTexts.clear();
     room_.tokens.clear();
     room_.placeholders.clear();
-    for (Text& line : room_.stepLines) {
-        line.clear();
-    }
 }
 
 double FormulaEngine::CurrentValue() const {

@@ -155,7 +155,7 @@ public:
         std::vector<TextView> placeholders;
         // The LB2 lines of the steps, written in turn: the line of the step before stays as it was
         // while the next one is written, and with it the result it showed.
-        std::array<Text, 2> stepLines;
+        std::array<std::vector<char16_t>, 2> stepLines;
 
         // Exchanges the storage of every member, for the handover.
         void swap(Room& other) noexcept;
@@ -202,14 +202,17 @@ private:
     Operand FetchAfter(TextView after);
     Operand ReadOperand(TextView text);
     std::optional<double> PlaceholderValue(TextView text) const;
-    // The operand as a step line shows it: a resolved placeholder as its value, then rendered for LB2.
-    // The value is mostly the result the step before showed, whose text is kept: a chain of
-    // functions ("45 tan sqrt pw2") renders each value once.
-    void AppendShown(const Operand& operand, Text& line) const;
-    // The step line to write next, emptied: the other one of room_.stepLines.
-    Text& NextStepLine();
-    // The step's result, rendered onto the end of its line and kept for the next step.
-    void AppendStepResult(double value, Text& line);
+    // The operand as a step line shows it, written at out: a resolved placeholder as its value, then
+    // rendered for LB2. The value is mostly the result the step before showed, whose text is kept: a
+    // chain of functions ("45 tan sqrt pw2") renders each value once.
+    char16_t* WriteShown(const Operand& operand, char16_t* out) const;
+    // The room WriteShown may take for the operand.
+    std::size_t ShownRoom(const Operand& operand) const;
+    // The step line to write next, with room for at least room characters: the other one of
+    // room_.stepLines. A step line is written through a cursor into room reserved for all of it.
+    char16_t* NextStepLine(std::size_t room);
+    // The step's result, rendered at out and kept for the next step; returns the end.
+    char16_t* WriteStepResult(double value, char16_t* out);
     // Every evaluation starts with a full loop budget and no kept result: display settings may have
     // changed since the last one.
     void StartEvaluation();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -313,6 +314,31 @@ char16_t* WriteDigitsBefore(char16_t* end, unsigned long long n) {
         *--first = static_cast<char16_t>(u'0' + n);
     }
     return first;
+}
+
+char16_t* WriteInteger(long long n, char16_t* out) {
+    const unsigned long long magnitude =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    if (n < 0) {
+        *out++ = u'-';
+    }
+    // The number of digits first, so that they are written once, from their end: from the number of
+    // bits, log10(2) being close to 1233 / 4096, and one comparison with the power of ten it names.
+    // The first entry is 0, so that 0 has one digit too.
+    static constexpr auto kPowers = [] {
+        std::array<unsigned long long, 20> powers{};
+        unsigned long long power = 1;
+        for (std::size_t k = 1; k < powers.size(); ++k) {
+            power *= 10;
+            powers[k] = power;
+        }
+        return powers;
+    }();
+    const auto bits = static_cast<std::size_t>(64 - std::countl_zero(magnitude | 1));
+    const std::size_t guess = bits * 1233 >> 12;
+    const std::size_t digits = guess + (magnitude >= kPowers[guess] ? 1 : 0);
+    WriteDigitsBefore(out + digits, magnitude);
+    return out + digits;
 }
 
 void AppendPadded(long long n, int width, Text& out) {

@@ -148,5 +148,7 @@ void AppendPadded(long long n, int width, Text& out);
 // Writes the decimal digits of n so that they end just before end, and returns where they begin; the
 // caller has room for all of them before end.
 char16_t* WriteDigitsBefore(char16_t* end, unsigned long long n);
+// printf("%lli") written at out, which has room for 20 characters; returns the end.
+char16_t* WriteInteger(long long n, char16_t* out);
 
 }  // namespace corvala

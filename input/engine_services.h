@@ -29,9 +29,11 @@ public:
     }
     void AppendToLB2(TextView line) override { log_.AppendToLB2(line); }
     void AppendDisplayLineToLB2(TextView line) override { log_.AppendDisplayLineToLB2(line); }
-    void AppendResult(double value, Text& out) const override { corvala::AppendResult(value, display_, out); }
-    void AppendOperand(TextView operandText, Text& out) const override {
-        corvala::AppendOperand(operandText, registers_, display_, out);
+    char16_t* WriteResult(double value, char16_t* out) const override {
+        return corvala::WriteResult(value, display_, out);
+    }
+    char16_t* WriteOperandNote(TextView operandText, char16_t* out) const override {
+        return corvala::WriteOperandNote(operandText, registers_, display_, out);
     }
     TextView GeneralMessage(EngineMessage message) const override {
         switch (message) {

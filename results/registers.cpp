@@ -65,23 +65,25 @@ Text ValueNote(double value, TextView formula) {
     return note;
 }
 
-void AppendOperand(TextView operand, const Registers& registers, const DisplaySettings& settings, Text& out) {
-    out += operand;
+char16_t* WriteOperandNote(TextView operand, const Registers& registers, const DisplaySettings& settings,
+                           char16_t* out) {
     const size_t underscore = operand.find(u'_');
     if (underscore == TextView::npos) {
-        return;
+        return out;
     }
     TextView name = operand.substr(underscore + 1);
     while (!name.empty() && name.back() == u'.') {
         name.remove_suffix(1);
     }
     if (name.size() != 4) {
-        return;
+        return out;
     }
     const double value = registers.IsRegisterName(name) ? registers.Value(name) : 0.0;
-    out += u" (";
-    AppendResult(value, settings, out);
-    out += u")";
+    *out++ = u' ';
+    *out++ = u'(';
+    out = WriteResult(value, settings, out);
+    *out++ = u')';
+    return out;
 }
 
 }  // namespace corvala

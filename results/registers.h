@@ -39,8 +39,11 @@ private:
 // The tooltip note of a register button: the value with six places and the formula it came from.
 Text ValueNote(double value, TextView formula);
 
-// An operand as an LB2 step line shows it, written onto the end of out: a register token gets the
-// register's value appended.
-void AppendOperand(TextView operand, const Registers& registers, const DisplaySettings& settings, Text& out);
+// What an LB2 step line shows after an operand, written at out with room for kMostNoteCharacters; returns
+// the end. Four characters after an underscore (trailing points aside) are a register token: "2_rcl1" is
+// followed by the register's value in brackets (" (5)"), four other characters by " (0)"; other operands
+// by nothing.
+char16_t* WriteOperandNote(TextView operand, const Registers& registers, const DisplaySettings& settings,
+                           char16_t* out);
 
 }  // namespace corvala

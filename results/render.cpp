@@ -32,18 +32,16 @@ int SignificantNibbles(std::uint64_t bits) {
 
 int Nibble(std::uint64_t bits, int index) { return static_cast<int>((bits >> (4 * index)) & 0xF); }
 
-void AppendDecimal(double value, int precision, Text& out) {
+char16_t* WriteDecimal(double value, int precision, char16_t* out) {
     // The integer form needs a signed 64-bit value; beyond that range (and for infinities and NaN)
     // only the fixed form is defined. Within it, rounding never leaves it.
     if (!(value >= -kTwoPow63 && value < kTwoPow63)) {
-        AppendFixed(value, precision, out);
-        return;
+        return WriteFixed(value, precision, out);
     }
     // Most results and operands are whole numbers, which need no rounding.
     const auto whole = static_cast<long long>(value);
     if (static_cast<double>(whole) == value) {
-        AppendPadded(whole, 0, out);
-        return;
+        return WriteInteger(whole, out);
     }
     // Not whole, so below 2^52, where taking the whole part off is exact: rounded half away from zero,
     // as std::round does, without its library call.
@@ -58,11 +56,12 @@ void AppendDecimal(double value, int precision, Text& out) {
         return table;
     }();
     if (std::fabs(value - static_cast<double>(rounded)) < tolerances[static_cast<size_t>(precision)]) {
-        AppendPadded(rounded, 0, out);
-    } else {
-        AppendFiniteFixed(value, precision, out);
+        return WriteInteger(rounded, out);
     }
+    return WriteFixed(value, precision, out);
 }
+
+char16_t* Write(TextView text, char16_t* out) { return out + text.copy(out, text.size()); }
 
 }  // namespace
 
@@ -73,16 +72,21 @@ Text RenderResult(double value, const DisplaySettings& settings) {
 }
 
 void AppendResult(double value, const DisplaySettings& settings, Text& out) {
+    std::array<char16_t, kMostResultCharacters> buffer;
+    out.append(buffer.data(), static_cast<std::size_t>(WriteResult(value, settings, buffer.data()) - buffer.data()));
+}
+
+char16_t* WriteResult(double value, const DisplaySettings& settings, char16_t* out) {
+    static_assert(kHexLimitText.size() <= kMostResultCharacters && kBinaryLimitText.size() <= kMostResultCharacters);
+    static_assert(kMostWholeCharacters + kMaxPrecision <= kMostResultCharacters);
     switch (settings.numberBase) {
         case NumberBase::Hexadecimal:
-            out += value >= kTwoPow64 ? Text(kHexLimitText) : RenderHex(BitPattern(value));
-            return;
+            return value >= kTwoPow64 ? Write(kHexLimitText, out) : Write(RenderHex(BitPattern(value)), out);
         case NumberBase::Binary:
-            out += value >= kTwoPow64 ? Text(kBinaryLimitText) : RenderBinary(BitPattern(value));
-            return;
+            return value >= kTwoPow64 ? Write(kBinaryLimitText, out) : Write(RenderBinary(BitPattern(value)), out);
         case NumberBase::Decimal: break;
     }
-    AppendDecimal(value, ClampPlaces(settings.precision), out);
+    return WriteDecimal(value, ClampPlaces(settings.precision), out);
 }
 
 Text RenderLabel(double value, const DisplaySettings& settings) {

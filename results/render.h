@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/engine_host.h"
 #include "engine/text.h"
 #include "results/colour.h"
 
@@ -29,6 +30,8 @@ struct DisplaySettings {
 Text RenderResult(double value, const DisplaySettings& settings);
 // RenderResult written onto the end of out.
 void AppendResult(double value, const DisplaySettings& settings, Text& out);
+// RenderResult written at out, which has room for kMostResultCharacters; returns the end.
+char16_t* WriteResult(double value, const DisplaySettings& settings, char16_t* out);
 
 // The short form for register labels: the result form cut to 5 characters plus "..." when longer.
 Text RenderLabel(double value, const DisplaySettings& settings);

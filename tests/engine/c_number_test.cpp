@@ -54,6 +54,17 @@ TEST(CNumber, format_fixed_equals_printf_for_whole_and_other_numbers) {
     EXPECT_EQ(FormatFixed(std::nan(""), 5), u"nan");
 }
 
+// More places than the calculator shows are written into the text itself, after what it held.
+TEST(CNumber, appended_fixed_text_with_many_places_equals_printf) {
+    for (const double value : {0.0, -1.5, 1.0 / 3.0, 1e300, -std::numeric_limits<double>::max(), 1e-30}) {
+        for (const int places : {21, 24, 25, 40, 60}) {
+            Text text = u"x";
+            AppendFixed(value, places, text);
+            ASSERT_EQ(ToUtf8(text), "x" + Printed(value, places)) << value << " " << places;
+        }
+    }
+}
+
 // Values with few places are rounded from their product with a power of ten; printf rounds the exact
 // binary value, ties to even. Exact ties are dyadic fractions, near-ties are their neighbours and the
 // decimal fractions that a double only approximates ("2.675"), and small values reach 20 places.

@@ -29,13 +29,14 @@ public:
         return ConditionNumber(condition) >= ConditionNumber(Condition::BracketCountsDiffer) ? 2 : 1;
     }
     void AppendToLB2(TextView line) override { lb2.emplace_back(line); }
-    void AppendResult(double value, Text& out) const override {
+    char16_t* WriteResult(double value, char16_t* out) const override {
         const double rounded = std::round(value);
-        out += std::fabs(rounded) < 9.2e18 && std::fabs(value - rounded) < 1e-6
-                   ? FormatInteger(static_cast<long long>(rounded))
-                   : FormatFixed(value, places);
+        const Text text = std::fabs(rounded) < 9.2e18 && std::fabs(value - rounded) < 1e-6
+                              ? FormatInteger(static_cast<long long>(rounded))
+                              : FormatFixed(value, places);
+        return out + text.copy(out, text.size());
     }
-    void AppendOperand(TextView operandText, Text& out) const override { out += operandText; }
+    char16_t* WriteOperandNote(TextView, char16_t* out) const override { return out; }
     TextView GeneralMessage(EngineMessage message) const override {
         switch (message) {
             case EngineMessage::FormulaProcessingError:

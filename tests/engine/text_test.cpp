@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <random>
 #include <string>
@@ -232,18 +233,16 @@ TEST(Text, pad_number_fills_zeros_after_the_sign_up_to_the_width) {
     }
 }
 
-// Digits are written two at a time: every count of digits, odd and even, and the largest magnitudes.
-TEST(Text, pad_number_without_width_equals_the_library_for_every_count_of_digits) {
-    std::vector<long long> values = {9,
-                                     10,
-                                     99,
-                                     100,
-                                     101,
-                                     9999,
-                                     10000,
-                                     10001,
-                                     std::numeric_limits<long long>::max(),
-                                     std::numeric_limits<long long>::min()};
+// Digits are written two at a time, and a written integer counts its digits first: every count of
+// digits, odd and even, either side of each power of ten, and the largest magnitudes.
+TEST(Text, integers_without_width_equal_the_library_for_every_count_of_digits) {
+    std::vector<long long> values = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    for (long long power = 10; power <= 1000000000000000000LL; power *= 10) {
+        values.insert(values.end(), {power - 1, power, power + 1, -power});
+        if (power > std::numeric_limits<long long>::max() / 10) {
+            break;
+        }
+    }
     std::mt19937_64 random(53);
     for (int n = 0; n < 20000; ++n) {
         const auto value = static_cast<long long>(random() >> (random() % 64));
@@ -251,6 +250,11 @@ TEST(Text, pad_number_without_width_equals_the_library_for_every_count_of_digits
     }
     for (const long long value : values) {
         ASSERT_EQ(ToUtf8(PadNumber(value, 0)), std::to_string(value)) << value;
+        std::array<char16_t, 20> written;
+        const char16_t* const end = WriteInteger(value, written.data());
+        ASSERT_EQ(ToUtf8(TextView(written.data(), static_cast<std::size_t>(end - written.data()))),
+                  std::to_string(value))
+            << value;
     }
 }
 
