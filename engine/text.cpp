@@ -291,7 +291,7 @@ Text PadNumber(long long n, int width) {
 }
 
 char16_t* WriteDigitsBefore(char16_t* end, unsigned long long n) {
-    // Two digits per division, from a table of "00" to "99".
+    // Two digits per division, from a table of "00" to "99", each pair moved as one.
     static constexpr auto kPairs = [] {
         std::array<char16_t, 200> pairs{};
         for (int k = 0; k < 100; ++k) {
@@ -304,12 +304,12 @@ char16_t* WriteDigitsBefore(char16_t* end, unsigned long long n) {
     while (n >= 100) {
         const auto pair = static_cast<std::size_t>(n % 100) * 2;
         n /= 100;
-        *--first = kPairs[pair + 1];
-        *--first = kPairs[pair];
+        first -= 2;
+        std::memcpy(first, &kPairs[pair], 2 * sizeof(char16_t));
     }
     if (n >= 10) {
-        *--first = kPairs[static_cast<std::size_t>(n) * 2 + 1];
-        *--first = kPairs[static_cast<std::size_t>(n) * 2];
+        first -= 2;
+        std::memcpy(first, &kPairs[static_cast<std::size_t>(n) * 2], 2 * sizeof(char16_t));
     } else {
         *--first = static_cast<char16_t>(u'0' + n);
     }
