@@ -156,16 +156,12 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
     return std::nullopt;
 }
 
-// Each "[" of a text up to the next "]", or to the end when none follows, in place. The sub-expression
-// line lists them twice, so they are found once, eight characters at a time: the library searches
-// UTF-16 text for one character one unit at a time.
-void FindPlaceholders(TextView text, std::vector<TextView>& placeholders) {
-    placeholders.clear();
-    for (std::size_t open = FindFirstOf<u'['>(text); open != TextView::npos;) {
-        const std::size_t close = FindFirstOf<u']'>(text, open);
-        placeholders.push_back(close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1));
-        open = close == TextView::npos ? close : FindFirstOf<u'['>(text, close + 1);
+// The room a text of at most room characters needs in line, with what line held before forgotten.
+char16_t* RoomFor(std::vector<char16_t>& line, std::size_t room) {
+    if (line.size() < room) {
+        line.resize(std::max(room, 2 * line.size()));
     }
+    return line.data();
 }
 
 // The formula from begin to end with every bracket from first up to last that no other one of them
@@ -248,16 +244,18 @@ void FormulaEngine::StartEvaluation() {
 }
 
 TextView FormulaEngine::Evaluate(TextView text) {
-    room_.line.clear();
-    room_.line += host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
-    room_.line += text;
-    room_.line += u"  "sv;
+    const TextView message = host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
     FindPlaceholders(text, room_.placeholders);
-    AppendExpressions(room_.placeholders, room_.line);
-    room_.line += u' ';
-    AppendValues(room_.placeholders, room_.line);
-    room_.line += u' ';
-    WriteLine(room_.line);
+    char16_t* const line = RoomFor(room_.line, message.size() + text.size() + 4 + ExpressionsRoom(room_.placeholders) +
+                                                   ValuesRoom(room_.placeholders));
+    char16_t* at = Write(message, line);
+    at = Write(text, at);
+    at = Write(u"  "sv, at);
+    at = WriteExpressions(room_.placeholders, at);
+    *at++ = u' ';
+    at = WriteValues(room_.placeholders, at);
+    *at++ = u' ';
+    WriteLine(TextView(line, static_cast<std::size_t>(at - line)));
     const std::int32_t before = valueIndex_;
     if (plainFormulas_ == PlainFormulaPath::Tokens && EvaluatePlainFormula(text)) {
         // Rewriting would leave the last value, in the brackets the text had, or the text itself when
@@ -516,46 +514,88 @@ void FormulaEngine::NewValue(double value, TextView leftText, TextView rightText
 }
 
 Text FormulaEngine::ListExpressions(TextView text) const {
-    std::vector<TextView> placeholders;
+    std::vector<ListedPlaceholder> placeholders;
     FindPlaceholders(text, placeholders);
-    Text out;
-    AppendExpressions(placeholders, out);
+    Text out(ExpressionsRoom(placeholders), u'\0');
+    out.resize(static_cast<std::size_t>(WriteExpressions(placeholders, out.data()) - out.data()));
     return out;
 }
 
 Text FormulaEngine::ListValues(TextView text) const {
-    std::vector<TextView> placeholders;
+    std::vector<ListedPlaceholder> placeholders;
     FindPlaceholders(text, placeholders);
-    Text out;
-    AppendValues(placeholders, out);
+    Text out(ValuesRoom(placeholders), u'\0');
+    out.resize(static_cast<std::size_t>(WriteValues(placeholders, out.data()) - out.data()));
     return out;
 }
 
-void FormulaEngine::AppendExpressions(std::span<const TextView> placeholders, Text& out) const {
-    for (const TextView placeholder : placeholders) {
-        const TextView* const expression = room_.expressions.Find(placeholder);
-        out += u"Expression "sv;
-        out += placeholder;
-        out += u" = "sv;
-        if (expression != nullptr) {
-            out += *expression;
-        }
-        out += u' ';
+// Each "[" of a text up to the next "]", or to the end when none follows, in place. The sub-expression
+// line lists them twice, so they are found once, eight characters at a time: the library searches
+// UTF-16 text for one character one unit at a time.
+void FormulaEngine::FindPlaceholders(TextView text, std::vector<ListedPlaceholder>& placeholders) const {
+    placeholders.clear();
+    for (std::size_t open = FindFirstOf<u'['>(text); open != TextView::npos;) {
+        const std::size_t close = FindFirstOf<u']'>(text, open);
+        const TextView placeholder = close == TextView::npos ? text.substr(open) : text.substr(open, close - open + 1);
+        placeholders.push_back({placeholder, room_.expressions.Find(placeholder)});
+        open = close == TextView::npos ? close : FindFirstOf<u'['>(text, close + 1);
     }
 }
 
-void FormulaEngine::AppendValues(std::span<const TextView> placeholders, Text& out) const {
-    for (const TextView placeholder : placeholders) {
-        const TextView digits = placeholder.substr(1, placeholder.size() - (placeholder.ends_with(u']') ? 2 : 1));
-        const long long index = LeadingInteger(digits);
-        const ValueEntry* entry = room_.values.Find(index);
-        const double value = entry == nullptr ? 0.0 : entry->value;
-        out += u"Value ["sv;
-        out += digits;
-        out += u"] = "sv;
-        AppendFixed(value, 5, out);
-        out += u' ';
+namespace {
+
+constexpr TextView kExpressionStart = u"Expression "sv;
+constexpr TextView kValueStart = u"Value ["sv;
+constexpr TextView kListedEquals = u" = "sv;
+constexpr TextView kValueEquals = u"] = "sv;
+// A listed value has five places.
+constexpr int kListedPlaces = 5;
+
+}  // namespace
+
+std::size_t FormulaEngine::ExpressionsRoom(std::span<const ListedPlaceholder> placeholders) {
+    std::size_t room = 0;
+    for (const auto& [placeholder, expression] : placeholders) {
+        room += kExpressionStart.size() + placeholder.size() + kListedEquals.size() +
+                (expression != nullptr ? expression->size() : 0) + 1;
     }
+    return room;
+}
+
+char16_t* FormulaEngine::WriteExpressions(std::span<const ListedPlaceholder> placeholders, char16_t* out) {
+    for (const auto& [placeholder, expression] : placeholders) {
+        out = Write(kExpressionStart, out);
+        out = Write(placeholder, out);
+        out = Write(kListedEquals, out);
+        if (expression != nullptr) {
+            out = Write(*expression, out);
+        }
+        *out++ = u' ';
+    }
+    return out;
+}
+
+std::size_t FormulaEngine::ValuesRoom(std::span<const ListedPlaceholder> placeholders) {
+    std::size_t room = 0;
+    for (const ListedPlaceholder& listed : placeholders) {
+        room += kValueStart.size() + listed.placeholder.size() + kValueEquals.size() + kMostWholeCharacters +
+                kListedPlaces + 1;
+    }
+    return room;
+}
+
+char16_t* FormulaEngine::WriteValues(std::span<const ListedPlaceholder> placeholders, char16_t* out) const {
+    for (const ListedPlaceholder& listed : placeholders) {
+        const TextView placeholder = listed.placeholder;
+        const TextView digits = placeholder.substr(1, placeholder.size() - (placeholder.ends_with(u']') ? 2 : 1));
+        const ValueEntry* entry = room_.values.Find(LeadingInteger(digits));
+        out = Write(kValueStart, out);
+        out = Write(digits, out);
+        out = Write(kValueEquals, out);
+        out = WriteFixed(entry == nullptr ? 0.0 : entry->value, kListedPlaces, out);
+        *out++ = u' ';
+    }
+    return out;
 }
 
 int FormulaEngine::ScanBrackets(TextView formula) {
@@ -720,7 +760,6 @@ void FormulaEngine::Room::swap(Room& other) noexcept {
 void FormulaEngine::EmptyRoom() {
     Reset();
     room_.composed.clear();
-    room_.line.clear();
     room_.hits.clear();
     room_.openBrackets.clear();
     room_.bracketNodes.clear();

@@ -70,6 +70,13 @@ struct BracketNode {
     Text placeholder;
 };
 
+// A placeholder in a text that a sub-expression line lists, "[n]" or a "[" without its "]" up to the
+// end of the text, and the expression stored under it; nullptr when there is none.
+struct ListedPlaceholder {
+    TextView placeholder;
+    const TextView* expression;
+};
+
 // A number, value, function or operator of a plain formula, as the token path reads it.
 struct PlainToken {
     double value = 0.0;
@@ -144,7 +151,7 @@ public:
         // while resolving them.
         Text composed;
         GapText rewritten;
-        Text line;
+        std::vector<char16_t> line;
         std::vector<std::pair<std::size_t, std::size_t>> hits;
         std::vector<std::size_t> openBrackets;
         std::vector<BracketNode> bracketNodes;
@@ -152,7 +159,7 @@ public:
         std::vector<std::pair<TextView, std::size_t>> passTexts;
         std::vector<PlainToken> tokens;
         // The placeholders of the text being evaluated, as its sub-expression line lists them.
-        std::vector<TextView> placeholders;
+        std::vector<ListedPlaceholder> placeholders;
         // The LB2 lines of the steps, written in turn: the line of the step before stays as it was
         // while the next one is written, and with it the result it showed.
         std::array<std::vector<char16_t>, 2> stepLines;
@@ -221,14 +228,19 @@ private:
     // Keeps a value as the next entry, whose number becomes ValueIndex.
     void NewValue(double value, TextView leftText, TextView rightText, TextView opName);
 
-    // The lists of ListExpressions and ListValues, of the placeholders found in a text.
-    void AppendExpressions(std::span<const TextView> placeholders, Text& out) const;
-    void AppendValues(std::span<const TextView> placeholders, Text& out) const;
+    // Each placeholder of the text with its expression, into placeholders.
+    void FindPlaceholders(TextView text, std::vector<ListedPlaceholder>& placeholders) const;
+    // The lists of ListExpressions and ListValues, of the placeholders found in a text, written at out,
+    // and the room they may take.
+    static std::size_t ExpressionsRoom(std::span<const ListedPlaceholder> placeholders);
+    static char16_t* WriteExpressions(std::span<const ListedPlaceholder> placeholders, char16_t* out);
+    static std::size_t ValuesRoom(std::span<const ListedPlaceholder> placeholders);
+    char16_t* WriteValues(std::span<const ListedPlaceholder> placeholders, char16_t* out) const;
 
     // The formula with every outermost bracket replaced by its placeholder, valid until the next call.
     TextView ResolveBrackets();
     void GiveOwnValue(TextView content);
-    // Reset, and every scratch space emptied.
+    // Reset, and every scratch list emptied; the room the lines are written into holds no content.
     void EmptyRoom();
     void RejectGluedValues(TextView leftover);
 
