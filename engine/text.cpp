@@ -250,6 +250,23 @@ void ReplaceAll(Text& text, TextView from, TextView to) {
     if (pos == TextView::npos) {
         return;
     }
+    if (to.size() <= from.size()) {
+        // In place, as the text does not grow: what is kept moves to the front, never past the part
+        // still to be searched.
+        char16_t* const data = text.data();
+        size_t kept = 0;
+        size_t start = 0;
+        while (pos != TextView::npos) {
+            std::char_traits<char16_t>::move(data + kept, data + start, pos - start);
+            kept += pos - start;
+            kept += to.copy(data + kept, to.size());
+            start = pos + from.size();
+            pos = FindFrom(text, from, start);
+        }
+        std::char_traits<char16_t>::move(data + kept, data + start, text.size() - start);
+        text.resize(kept + text.size() - start);
+        return;
+    }
     Text out;
     out.reserve(text.size());
     size_t start = 0;

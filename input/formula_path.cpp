@@ -14,7 +14,9 @@ int FormulaPath::ProcessFormula() {
     if (!last.empty() && !Contains(last, kSeparatorLine)) {
         log_.AppendSeparatorToLB2();
     }
-    const Text normalised = Normalised(field_.View(FieldAccess::NameForms::Internal));
+    // The write re-enters the change handler with the caret at 0, which normalises nothing: the normal
+    // form stays as it is while the formula is evaluated.
+    const Text& normalised = Normalised(field_.View(FieldAccess::NameForms::Internal));
     WriteNormalised(normalised);
 
     const FormulaOutcome outcome = engine_.EvaluateFormula(normalised);

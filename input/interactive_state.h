@@ -40,7 +40,10 @@ struct InteractiveState {
     Text backDelMemory;
 
     // For a new state: keeps the storage of the one it replaces (see storage_handover.h).
-    void TakeStorageFrom(InteractiveState& old) { TakeEmptiedStorage(lastFormulaText, old.lastFormulaText); }
+    void TakeStorageFrom(InteractiveState& old) {
+        TakeEmptiedStorage(previousInput, old.previousInput);
+        TakeEmptiedStorage(lastFormulaText, old.lastFormulaText);
+    }
 };
 
 }  // namespace corvala

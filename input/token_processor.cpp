@@ -146,16 +146,15 @@ void TokenProcessor::ProcessButtonToken(const Text& rawToken) {
             break;
         case TokenClass::Other: break;
     }
-    Text text;
-    text.reserve(left.size() + insertion.size() + right.size());
-    text += left;
+    // The field as the keypad leaves it, which the next token's typing check compares the field with,
+    // written over the one before. The write re-enters the change handler while the caret still
+    // stands at 0, where it leaves the text to the keypad.
+    Text& text = s.previousInput;
+    text.assign(left);
     text += insertion;
     text += right;
     ReplaceAll(text, u"  ", u" ");
-    // The write re-enters the change handler while the caret still stands at 0, where it leaves the
-    // text to the keypad; the next token's typing check compares the field with previousInput.
     field_.Write(text);
-    s.previousInput = std::move(text);
 
     if (!token.empty() && Contains(BracketChars, token)) {
         ++s.formulaModeCounter;

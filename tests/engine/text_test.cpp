@@ -53,8 +53,9 @@ std::string Utf8OneCodePointAtATime(TextView text) {
 }
 
 TEST(Text, replace_all_equals_the_library_search_on_runs_of_blanks_and_overlaps) {
-    const std::vector<std::pair<Text, Text>> replacements = {{u"  ", u" "}, {u"aa", u"a"}, {u"aba", u"X"}, {u" a", u""},
-                                                             {u"a", u"aa"}, {u"b", u"~ "}, {u"ab ", u"ba"}};
+    const std::vector<std::pair<Text, Text>> replacements = {{u"  ", u" "},   {u"aa", u"a"}, {u"aba", u"X"},
+                                                             {u" a", u""},    {u"a", u"aa"}, {u"b", u"~ "},
+                                                             {u"ab ", u"ba"}, {u"ab", u"ba"}};
     std::mt19937 random(13);
     std::uniform_int_distribution<int> letter(0, 3);
     for (int n = 0; n < 3000; ++n) {
