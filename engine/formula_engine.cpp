@@ -156,14 +156,6 @@ std::optional<CheckFailure> CheckCharactersAndBrackets(TextView text) {
     return std::nullopt;
 }
 
-// The room a text of at most room characters needs in line, with what line held before forgotten.
-char16_t* RoomFor(std::vector<char16_t>& line, std::size_t room) {
-    if (line.size() < room) {
-        line.resize(std::max(room, 2 * line.size()));
-    }
-    return line.data();
-}
-
 // The formula from begin to end with every bracket from first up to last that no other one of them
 // holds replaced by its placeholder, appended to out.
 void Compose(TextView formula, std::size_t begin, std::size_t end, std::size_t first, std::size_t last,
@@ -246,8 +238,8 @@ void FormulaEngine::StartEvaluation() {
 TextView FormulaEngine::Evaluate(TextView text) {
     const TextView message = host_.GeneralMessage(EngineMessage::CalculatedSubExpression);
     FindPlaceholders(text, room_.placeholders);
-    char16_t* const line = RoomFor(room_.line, message.size() + text.size() + 4 + ExpressionsRoom(room_.placeholders) +
-                                                   ValuesRoom(room_.placeholders));
+    char16_t* const line = room_.line.Reserve(message.size() + text.size() + 4 + ExpressionsRoom(room_.placeholders) +
+                                              ValuesRoom(room_.placeholders));
     char16_t* at = Write(message, line);
     at = Write(text, at);
     at = Write(u"  "sv, at);
@@ -483,11 +475,7 @@ std::size_t FormulaEngine::ShownRoom(const Operand& operand) const {
 
 char16_t* FormulaEngine::NextStepLine(std::size_t room) {
     stepLine_ = 1 - stepLine_;
-    std::vector<char16_t>& line = room_.stepLines[stepLine_];
-    if (line.size() < room) {
-        line.resize(std::max(room, 2 * line.size()));
-    }
-    return line.data();
+    return room_.stepLines[stepLine_].Reserve(room);
 }
 
 char16_t* FormulaEngine::WriteStepResult(double value, char16_t* out) {

@@ -9,6 +9,7 @@
 #include "engine/engine_host.h"
 #include "engine/expression_list.h"
 #include "engine/gap_text.h"
+#include "engine/line_room.h"
 #include "engine/loop_budget.h"
 #include "engine/placeholder.h"
 #include "engine/text.h"
@@ -151,7 +152,7 @@ public:
         // while resolving them.
         Text composed;
         GapText rewritten;
-        std::vector<char16_t> line;
+        LineRoom line;
         std::vector<std::pair<std::size_t, std::size_t>> hits;
         std::vector<std::size_t> openBrackets;
         std::vector<BracketNode> bracketNodes;
@@ -162,7 +163,7 @@ public:
         std::vector<ListedPlaceholder> placeholders;
         // The LB2 lines of the steps, written in turn: the line of the step before stays as it was
         // while the next one is written, and with it the result it showed.
-        std::array<std::vector<char16_t>, 2> stepLines;
+        std::array<LineRoom, 2> stepLines;
 
         // Exchanges the storage of every member, for the handover.
         void swap(Room& other) noexcept;

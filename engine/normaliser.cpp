@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/formula_analysis.h"
+#include "engine/line_room.h"
 #include "engine/vocabulary.h"
 
 namespace corvala {
@@ -20,6 +21,8 @@ struct WorkingRoom {
     std::vector<unsigned char> flags;
     std::vector<NameOccurrence> occurrences;
     std::vector<NameOccurrence> byName;
+    // The spaced formula, written with room for the longest one before it is copied out.
+    LineRoom spaced;
 };
 
 WorkingRoom& ThreadWorkingRoom() {
@@ -87,7 +90,7 @@ void PlaceNameBlanks(WorkingRoom& room) {
 // their blanks (see PlaceNameBlanks), and the text is the working copy, whose blanks are already dropped
 // and whose commas are already points.
 template <bool kNames>
-Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore) {
+Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore, LineRoom& room) {
     static constexpr std::array<bool, 128> operators = [] {
         std::array<bool, 128> characters{};
         for (TextView op : ArithmeticOperators) {
@@ -96,10 +99,9 @@ Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore
         return characters;
     }();
     // Written through a cursor into room for the longest result, every character an operator and a
-    // name blank before each: the loop runs once per character typed. The room is zeros, which the
-    // library writes with one memset.
-    Text out(3 * text.size() + 2, u'\0');
-    char16_t* const begin = out.data();
+    // name blank before each: the loop runs once per character typed, and the result is copied out at
+    // its length.
+    char16_t* const begin = room.Reserve(3 * text.size() + 2);
     char16_t* end = begin;
     const auto appendBlank = [&] {
         if (end == begin || end[-1] != u' ') {
@@ -134,8 +136,7 @@ Text SpaceOperators(TextView text, const std::vector<unsigned char>& blankBefore
     if (kNames && blankBefore[text.size()] != 0) {
         appendBlank();
     }
-    out.resize(static_cast<std::size_t>(end - begin));
-    return out;
+    return Text(begin, static_cast<std::size_t>(end - begin));
 }
 
 // The character before the blank in front of a sign: an opening bracket, an arithmetic operator, or a
@@ -259,11 +260,11 @@ void MarkSignsIn(Text& text) {
 
 Text NormaliseFormula(TextView formula) {
     // Most formulas are plain arithmetic: they are spaced in one pass over the typed text.
+    WorkingRoom& room = ThreadWorkingRoom();
     Text spaced;
     if (!MayHoldNames(formula)) {
-        spaced = SpaceOperators<false>(formula, {});
+        spaced = SpaceOperators<false>(formula, {}, room.spaced);
     } else {
-        WorkingRoom& room = ThreadWorkingRoom();
         Text& work = room.work;
         std::vector<unsigned char>& blankTaken = room.flags;
         work.resize(formula.size());
@@ -282,7 +283,7 @@ Text NormaliseFormula(TextView formula) {
         work.resize(length);
         blankTaken.resize(length + 1);
         PlaceNameBlanks(room);
-        spaced = SpaceOperators<true>(work, room.flags);
+        spaced = SpaceOperators<true>(work, room.flags, room.spaced);
     }
     MarkSignsIn(spaced);
     return spaced;

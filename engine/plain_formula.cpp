@@ -105,6 +105,9 @@ std::optional<unsigned> FormulaEngine::ReadPlainFormula(TextView text) {
     if (text.size() >= 2 && text.front() == u'(' && text.back() == u')') {
         text = text.substr(1, text.size() - 2);
     }
+    // Single blanks between the words allow at most one word per two characters: room for all of them
+    // at once, as a long formula would otherwise be copied at every doubling.
+    tokens.reserve(text.size() / 2 + 1);
     unsigned classes = 0;
     bool operandNext = true;
     for (std::size_t start = 0;;) {
