@@ -36,7 +36,7 @@ public:
     // forms into display forms changes nothing, so a host may take it as any other line.
     virtual void AppendDisplayLineToLB2(TextView line) { AppendToLB2(line); }
     // The result form in the current number base and precision, written at out, which has room for
-    // kMostResultCharacters; returns the end. The step lines are written through a cursor.
+    // kMostResultCharacters; returns the end: the engine writes its lines through a cursor.
     virtual char16_t* WriteResult(double value, char16_t* out) const = 0;
     Text RenderResult(double value) const {
         std::array<char16_t, kMostResultCharacters> buffer;

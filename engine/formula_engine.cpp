@@ -33,8 +33,6 @@ const NameIndex& NamesOfClass(int priorityClass) {
     return classes[static_cast<std::size_t>(priorityClass - 1)];
 }
 
-char16_t* Write(TextView text, char16_t* out) { return out + text.copy(out, text.size()); }
-
 // ScanNames for names of one character each: every occurrence is a hit of its own, and eight
 // characters are compared with all names at once.
 void ScanSingles(TextView text, const NameIndex& index, std::vector<std::pair<std::size_t, std::size_t>>& hits) {
@@ -240,9 +238,9 @@ TextView FormulaEngine::Evaluate(TextView text) {
     FindPlaceholders(text, room_.placeholders);
     char16_t* const line = room_.line.Reserve(message.size() + text.size() + 4 + ExpressionsRoom(room_.placeholders) +
                                               ValuesRoom(room_.placeholders));
-    char16_t* at = Write(message, line);
-    at = Write(text, at);
-    at = Write(u"  "sv, at);
+    char16_t* at = WriteText(message, line);
+    at = WriteText(text, at);
+    at = WriteText(u"  "sv, at);
     at = WriteExpressions(room_.placeholders, at);
     *at++ = u' ';
     at = WriteValues(room_.placeholders, at);
@@ -369,8 +367,8 @@ double FormulaEngine::OneArgValue(const Operand& operand, TextView name) {
     char16_t* const line = NextStepLine(ShownRoom(operand) + 1 + name.size() + kEquals.size() + kMostResultCharacters);
     char16_t* at = WriteShown(operand, line);
     *at++ = u' ';
-    at = Write(name, at);
-    at = Write(kEquals, at);
+    at = WriteText(name, at);
+    at = WriteText(kEquals, at);
     at = WriteStepResult(value, at);
     WriteLine(TextView(line, static_cast<std::size_t>(at - line)));
     return value;
@@ -384,10 +382,10 @@ double FormulaEngine::TwoArgValue(const Operand& left, TextView name, const Oper
         NextStepLine(ShownRoom(left) + 1 + name.size() + 1 + ShownRoom(right) + kEquals.size() + kMostResultCharacters);
     char16_t* at = WriteShown(left, line);
     *at++ = u' ';
-    at = Write(name, at);
+    at = WriteText(name, at);
     *at++ = u' ';
     at = WriteShown(right, at);
-    at = Write(kEquals, at);
+    at = WriteText(kEquals, at);
     at = WriteStepResult(value, at);
     WriteLine(TextView(line, static_cast<std::size_t>(at - line)));
     return value;
@@ -460,10 +458,10 @@ std::optional<double> FormulaEngine::PlaceholderValue(TextView text) const {
 // A result form never holds a register token, so a resolved placeholder is shown as its result form.
 char16_t* FormulaEngine::WriteShown(const Operand& operand, char16_t* out) const {
     if (operand.kind != OperandKind::ValueRef || !operand.known) {
-        return host_.WriteOperandNote(operand.text, Write(operand.text, out));
+        return host_.WriteOperandNote(operand.text, WriteText(operand.text, out));
     }
     if (shownResultBits_ == std::bit_cast<std::uint64_t>(operand.value)) {
-        return Write(shownResult_, out);
+        return WriteText(shownResult_, out);
     }
     return host_.WriteResult(operand.value, out);
 }
@@ -552,11 +550,11 @@ std::size_t FormulaEngine::ExpressionsRoom(std::span<const ListedPlaceholder> pl
 
 char16_t* FormulaEngine::WriteExpressions(std::span<const ListedPlaceholder> placeholders, char16_t* out) {
     for (const auto& [placeholder, expression] : placeholders) {
-        out = Write(kExpressionStart, out);
-        out = Write(placeholder, out);
-        out = Write(kListedEquals, out);
+        out = WriteText(kExpressionStart, out);
+        out = WriteText(placeholder, out);
+        out = WriteText(kListedEquals, out);
         if (expression != nullptr) {
-            out = Write(*expression, out);
+            out = WriteText(*expression, out);
         }
         *out++ = u' ';
     }
@@ -577,9 +575,9 @@ char16_t* FormulaEngine::WriteValues(std::span<const ListedPlaceholder> placehol
         const TextView placeholder = listed.placeholder;
         const TextView digits = placeholder.substr(1, placeholder.size() - (placeholder.ends_with(u']') ? 2 : 1));
         const ValueEntry* entry = room_.values.Find(LeadingInteger(digits));
-        out = Write(kValueStart, out);
-        out = Write(digits, out);
-        out = Write(kValueEquals, out);
+        out = WriteText(kValueStart, out);
+        out = WriteText(digits, out);
+        out = WriteText(kValueEquals, out);
         out = WriteFixed(entry == nullptr ? 0.0 : entry->value, kListedPlaces, out);
         *out++ = u' ';
     }

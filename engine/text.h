@@ -150,5 +150,7 @@ void AppendPadded(long long n, int width, Text& out);
 char16_t* WriteDigitsBefore(char16_t* end, unsigned long long n);
 // printf("%lli") written at out, which has room for 20 characters; returns the end.
 char16_t* WriteInteger(long long n, char16_t* out);
+// The text written at out, which has room for it; returns the end.
+inline char16_t* WriteText(TextView text, char16_t* out) { return out + text.copy(out, text.size()); }
 
 }  // namespace corvala

@@ -61,8 +61,6 @@ char16_t* WriteDecimal(double value, int precision, char16_t* out) {
     return WriteFixed(value, precision, out);
 }
 
-char16_t* Write(TextView text, char16_t* out) { return out + text.copy(out, text.size()); }
-
 }  // namespace
 
 Text RenderResult(double value, const DisplaySettings& settings) {
@@ -81,9 +79,10 @@ char16_t* WriteResult(double value, const DisplaySettings& settings, char16_t* o
     static_assert(kMostWholeCharacters + kMaxPrecision <= kMostResultCharacters);
     switch (settings.numberBase) {
         case NumberBase::Hexadecimal:
-            return value >= kTwoPow64 ? Write(kHexLimitText, out) : Write(RenderHex(BitPattern(value)), out);
+            return value >= kTwoPow64 ? WriteText(kHexLimitText, out) : WriteText(RenderHex(BitPattern(value)), out);
         case NumberBase::Binary:
-            return value >= kTwoPow64 ? Write(kBinaryLimitText, out) : Write(RenderBinary(BitPattern(value)), out);
+            return value >= kTwoPow64 ? WriteText(kBinaryLimitText, out)
+                                      : WriteText(RenderBinary(BitPattern(value)), out);
         case NumberBase::Decimal: break;
     }
     return WriteDecimal(value, ClampPlaces(settings.precision), out);

@@ -34,7 +34,7 @@ public:
         const Text text = std::fabs(rounded) < 9.2e18 && std::fabs(value - rounded) < 1e-6
                               ? FormatInteger(static_cast<long long>(rounded))
                               : FormatFixed(value, places);
-        return out + text.copy(out, text.size());
+        return WriteText(text, out);
     }
     char16_t* WriteOperandNote(TextView, char16_t* out) const override { return out; }
     TextView GeneralMessage(EngineMessage message) const override {
