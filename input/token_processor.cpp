@@ -43,11 +43,9 @@ bool SameWithoutSpaces(TextView a, TextView b) {
     }
 }
 
-// Whether the text, its blanks taken out and its ends trimmed, holds nothing but operand characters.
-bool OperandCharactersOnly(TextView text) {
-    const TextView trimmed = Trim(text);
-    return std::all_of(trimmed.begin(), trimmed.end(), [](char16_t c) { return c == u' ' || OperandCharSet.Holds(c); });
-}
+// Whether the text, its ends trimmed, holds nothing but operand characters; a blank is one, so the
+// text may keep its blanks or not.
+bool OperandCharactersOnly(TextView text) { return ConsistsOf(Trim(text), OperandCharSet); }
 
 bool IsFunctionLikeName(TextView name) {
     const auto first = NamedValueTokens.begin();

@@ -57,6 +57,38 @@ TEST_F(CalculatorTest, clear_ends_the_error_mode_and_the_next_key_is_explained_a
     EXPECT_EQ(lb1().back(), kKeyboardExplained);
 }
 
+// A field changed without a key press (a paste through the mouse) is found by the next keypad token:
+// the keypad's own text, blanks aside, followed by nothing but operand characters is still keypad
+// input; anything else was typed in.
+TEST_F(CalculatorTest, a_keypad_token_finds_what_was_typed_into_the_field_without_a_key) {
+    struct Case {
+        std::vector<int> keypad;
+        Text field;
+        bool typed;
+    };
+    const std::vector<Case> cases = {
+        {{kDigit5, kPlus}, u"5 + 3", false},
+        {{kDigit5, kPlus}, u" 5  +  3 x ", false},
+        {{kDigit5, kPlus}, u"5 + 3 * 2", true},
+        {{kDigit5, kPlus}, u"7 + 3", true},
+        {{kDigit5, kPlus}, u"", true},
+        {{kDigit5, kPlus}, u"5 +", false},
+        {{}, u"12", false},
+        {{}, u"  ", false},
+        {{}, u"1 * 2", true},
+        {{}, u" ab,5 ", false},
+    };
+    for (const auto& [keypad, field, typed] : cases) {
+        calculator_.Restart();
+        for (const int id : keypad) {
+            calculator_.Click(id);
+        }
+        platform_.inputField.Paste(field);
+        Press({kDigit2});
+        EXPECT_EQ(calculator_.conditionRaised(Condition::KeyboardInput), typed) << ToUtf8(field);
+    }
+}
+
 TEST_F(CalculatorTest, german_explanations_use_the_german_catalogue) {
     calculator_.Click(kLanguage);
     calculator_.KeyDown(65, Shift::Released);
