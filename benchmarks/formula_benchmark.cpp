@@ -107,6 +107,26 @@ void BM_CalculatorPasteAndReturn(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculatorPasteAndReturn)->Arg(1)->Arg(2)->Arg(3)->Arg(100)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
+// What each further line of `--eval -` does: the calculator starts again, as new, on the storage of the
+// line before, then the paste and RETURN. A new calculator's first formula also pays for touching its
+// memory for the first time, which the benchmark above measures.
+void BM_CalculatorRestartPasteAndReturn(benchmark::State& state) {
+    const Text formula = state.range(0) <= 3 ? Text(TestFormula(static_cast<int>(state.range(0))))
+                                             : MixedFormula(static_cast<size_t>(state.range(0)));
+    FixedClock clock(LocalTime{CivilDate{2026, 12, 16, 3}, 12, 0, 0});
+    HeadlessPlatform platform(clock);
+    Calculator calculator(platform.platform(), CalculatorOptions{});
+    calculator.Start();
+    for (auto _ : state) {
+        calculator.Restart();
+        calculator.KeyDown(86, Shift::Released);
+        platform.inputField.Paste(formula);
+        calculator.KeyDown(13, Shift::Released);
+        benchmark::DoNotOptimize(calculator.lastResult());
+    }
+}
+BENCHMARK(BM_CalculatorRestartPasteAndReturn)->Arg(1)->Arg(3)->Arg(100)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
 // One calculator through a long session: each formula must cost the same however long the logs are.
 void BM_LongSession(benchmark::State& state) {
     FixedClock clock(LocalTime{CivilDate{2026, 12, 16, 3}, 12, 0, 0});
