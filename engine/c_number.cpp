@@ -231,9 +231,8 @@ char16_t* WriteFixed(double value, int places, char16_t* out) {
 }
 
 Text FormatInteger(long long value) {
-    Text out;
-    AppendPadded(value, 0, out);
-    return out;
+    std::array<char16_t, 20> buffer;
+    return Text(buffer.data(), WriteInteger(value, buffer.data()));
 }
 
 }  // namespace corvala

@@ -301,12 +301,6 @@ Text ToLower(TextView text) {
     return out;
 }
 
-Text PadNumber(long long n, int width) {
-    Text out;
-    AppendPadded(n, width, out);
-    return out;
-}
-
 char16_t* WriteDigitsBefore(char16_t* end, unsigned long long n) {
     // Two digits per division, from a table of "00" to "99", each pair moved as one.
     static constexpr auto kPairs = [] {
@@ -358,9 +352,10 @@ char16_t* WriteInteger(long long n, char16_t* out) {
     return out + digits;
 }
 
-void AppendPadded(long long n, int width, Text& out) {
-    // Digits, padding and sign are written from the end of one buffer and appended at once: whole
-    // results pass here several times per step.
+Text PadNumber(long long n, int width) {
+    // Digits, padding and sign are written from the end of one buffer; padding wider than the buffer
+    // goes into the text first.
+    Text out;
     char16_t buffer[32];
     char16_t* const end = buffer + sizeof buffer / sizeof buffer[0];
     char16_t* first =
@@ -378,6 +373,7 @@ void AppendPadded(long long n, int width, Text& out) {
         }
     }
     out.append(first, static_cast<std::size_t>(end - first));
+    return out;
 }
 
 }  // namespace corvala

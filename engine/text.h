@@ -143,8 +143,6 @@ Text ToLower(TextView text);
 
 // Number of decimal digits of n, padded on the left with '0' to at least width characters.
 Text PadNumber(long long n, int width);
-// PadNumber written onto the end of out.
-void AppendPadded(long long n, int width, Text& out);
 // Writes the decimal digits of n so that they end just before end, and returns where they begin; the
 // caller has room for all of them before end.
 char16_t* WriteDigitsBefore(char16_t* end, unsigned long long n);

@@ -19,8 +19,6 @@ void CountUp(Text& numbered, size_t end) {
 
 }  // namespace
 
-void LineLog::AddLine(TextView line) { KeepLine(blocks_.Add(line)); }
-
 void LineLog::AddLine(TextView first, TextView second) {
     char16_t* const line = blocks_.Take(first.size() + second.size());
     second.copy(line + first.copy(line, first.size()), second.size());

@@ -25,10 +25,8 @@ public:
 
     void SetObserver(Observer* observer) { observer_ = observer; }
 
-    // Adds the text as one line, unnumbered (the result field).
-    void AddLine(TextView line);
-    // Adds the two texts one after the other as one line, unnumbered.
-    void AddLine(TextView first, TextView second);
+    // Adds the text, or the two texts one after the other, as one line, unnumbered (the result field).
+    void AddLine(TextView first, TextView second = TextView());
     // Writes text into a line at out, exactly as many characters as the text has: the line is
     // written straight into room reserved for it.
     using Writer = void (*)(TextView text, char16_t* out);
