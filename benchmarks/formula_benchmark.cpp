@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <string>
 
@@ -52,6 +53,23 @@ Text AdditionChain(size_t length) {
     return formula;
 }
 
+// Pages the process has touched for the first time so far: on some virtual machines each costs more
+// than a long formula's whole computation, so the calculator benchmarks report them per iteration.
+double MinorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
+
+void CountPageFaults(benchmark::State& state, double before) {
+    state.counters["page_faults"] = benchmark::Counter(MinorPageFaults() - before, benchmark::Counter::kAvgIterations);
+}
+
+// Test formula 1, 2 or 3, or a mixed formula of the given length.
+Text CalculatorFormula(std::int64_t which) {
+    return which <= 3 ? Text(TestFormula(static_cast<int>(which))) : MixedFormula(static_cast<size_t>(which));
+}
+
 void BM_EngineTestFormula(benchmark::State& state) {
     const Text formula = ToInternalForms(TestFormula(static_cast<int>(state.range(0))));
     QuietHost host;
@@ -92,9 +110,9 @@ BENCHMARK(BM_EngineAdditionChain)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicro
 
 // What one --eval run does inside the process: a fresh calculator, a paste and RETURN, with every log line.
 void BM_CalculatorPasteAndReturn(benchmark::State& state) {
-    const Text formula = state.range(0) <= 3 ? Text(TestFormula(static_cast<int>(state.range(0))))
-                                             : MixedFormula(static_cast<size_t>(state.range(0)));
+    const Text formula = CalculatorFormula(state.range(0));
     FixedClock clock(LocalTime{CivilDate{2026, 12, 16, 3}, 12, 0, 0});
+    const double faults = MinorPageFaults();
     for (auto _ : state) {
         HeadlessPlatform platform(clock);
         Calculator calculator(platform.platform(), CalculatorOptions{});
@@ -104,6 +122,7 @@ void BM_CalculatorPasteAndReturn(benchmark::State& state) {
         calculator.KeyDown(13, Shift::Released);
         benchmark::DoNotOptimize(calculator.lastResult());
     }
+    CountPageFaults(state, faults);
 }
 BENCHMARK(BM_CalculatorPasteAndReturn)->Arg(1)->Arg(2)->Arg(3)->Arg(100)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
@@ -111,12 +130,12 @@ BENCHMARK(BM_CalculatorPasteAndReturn)->Arg(1)->Arg(2)->Arg(3)->Arg(100)->Arg(30
 // line before, then the paste and RETURN. A new calculator's first formula also pays for touching its
 // memory for the first time, which the benchmark above measures.
 void BM_CalculatorRestartPasteAndReturn(benchmark::State& state) {
-    const Text formula = state.range(0) <= 3 ? Text(TestFormula(static_cast<int>(state.range(0))))
-                                             : MixedFormula(static_cast<size_t>(state.range(0)));
+    const Text formula = CalculatorFormula(state.range(0));
     FixedClock clock(LocalTime{CivilDate{2026, 12, 16, 3}, 12, 0, 0});
     HeadlessPlatform platform(clock);
     Calculator calculator(platform.platform(), CalculatorOptions{});
     calculator.Start();
+    const double faults = MinorPageFaults();
     for (auto _ : state) {
         calculator.Restart();
         calculator.KeyDown(86, Shift::Released);
@@ -124,23 +143,27 @@ void BM_CalculatorRestartPasteAndReturn(benchmark::State& state) {
         calculator.KeyDown(13, Shift::Released);
         benchmark::DoNotOptimize(calculator.lastResult());
     }
+    CountPageFaults(state, faults);
 }
 BENCHMARK(BM_CalculatorRestartPasteAndReturn)->Arg(1)->Arg(3)->Arg(100)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
-// One calculator through a long session: each formula must cost the same however long the logs are.
+// One calculator through a long session, as a window keeps it: each formula must cost the same however
+// long the logs are, which hold every line of every formula in memory touched for the first time.
 void BM_LongSession(benchmark::State& state) {
     FixedClock clock(LocalTime{CivilDate{2026, 12, 16, 3}, 12, 0, 0});
     HeadlessPlatform platform(clock);
     Calculator calculator(platform.platform(), CalculatorOptions{});
     calculator.Start();
-    const Text formula = Text(TestFormula(2));
+    const Text formula = CalculatorFormula(state.range(0));
+    const double faults = MinorPageFaults();
     for (auto _ : state) {
         platform.inputField.Paste(formula);
         calculator.KeyDown(13, Shift::Released);
     }
+    CountPageFaults(state, faults);
     state.counters["lb2_lines"] = static_cast<double>(calculator.lb2Lines().size());
 }
-BENCHMARK(BM_LongSession)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongSession)->Arg(2)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace corvala
