@@ -13,8 +13,8 @@ namespace {
 
 Text AllLines(const LineLog& log) {
     Text content;
-    for (const TextView line : log.lines()) {
-        content += line;
+    for (size_t i = 0; i < log.size(); ++i) {
+        content += log.line(i);
         content += u'\n';
     }
     return content;

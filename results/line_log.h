@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/block_list.h"
 #include "engine/text.h"
 #include "engine/text_blocks.h"
 
@@ -12,6 +11,8 @@ namespace corvala {
 //
 // The lines stand back to back in large blocks that never move, so a long session costs the text of
 // its lines and one view each, not an allocation per line; a view of a line stays valid until Clear.
+// The views stand in a block list: a long session never copies them, as a growing array would copy a
+// million of them in one keystroke.
 class LineLog {
 public:
     class Observer {
@@ -46,7 +47,6 @@ public:
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     int lineNumber() const { return lineNumber_; }
 
-    const std::vector<TextView>& lines() const { return lines_; }
     size_t size() const { return lines_.size(); }
     bool empty() const { return lines_.empty(); }
     TextView line(size_t index) const { return lines_[index]; }
@@ -67,7 +67,8 @@ private:
     void KeepLine(TextView line);
 
     TextBlocks blocks_;
-    std::vector<TextView> lines_;
+    // 4 KiB a block: the first one holds the lines of dozens of formulas.
+    BlockList<TextView, 256> lines_;
     bool enabled_ = true;
     int lineNumber_ = 0;
     // lineNumber_ as the lines begin with it, counted up in place.

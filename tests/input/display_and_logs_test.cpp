@@ -132,7 +132,7 @@ TEST_F(CalculatorTest, clear_all_resets_lists_registers_history_and_colours) {
     EXPECT_EQ(input(), u"");
     EXPECT_EQ(result(), u"");
     EXPECT_TRUE(calculator_.lb2Lines().empty());
-    EXPECT_EQ(calculator_.lb1Lines().lines(), std::vector<TextView>{u"001:  The 'Clear All' button was clicked. "});
+    EXPECT_EQ(Lines(calculator_.lb1Lines()), std::vector<TextView>{u"001:  The 'Clear All' button was clicked. "});
     EXPECT_EQ(calculator_.registers().automatic(1), 0.0);
     EXPECT_EQ(calculator_.record().historyCount(), 0);
     EXPECT_EQ(calculator_.record().executedCalculations().size(), 1u);

@@ -101,12 +101,14 @@ TEST(LineLog, room_handed_on_carries_no_line_and_no_number) {
     EXPECT_TRUE(fresh.empty());
     EXPECT_GT(fresh.reservedCharacters(), 0u);
     fresh.AppendNumbered(u"first");
-    EXPECT_EQ(fresh.lines(), std::vector<TextView>{u"001:  first"});
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(fresh.line(0), u"001:  first");
 
     LineLog busy;
     busy.AppendNumbered(u"kept");
     busy.TakeRoomFrom(fresh);
-    EXPECT_EQ(busy.lines(), std::vector<TextView>{u"001:  kept"});
+    ASSERT_EQ(busy.size(), 1u);
+    EXPECT_EQ(busy.line(0), u"001:  kept");
     EXPECT_TRUE(fresh.empty());
 }
 
