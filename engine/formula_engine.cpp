@@ -682,6 +682,9 @@ TextView FormulaEngine::ResolveBrackets() {
         passStart = passEnd;
     }
     room_.composed.clear();
+    // Room for the whole formula at once, which a bracket and its placeholder seldom outgrow: a long
+    // formula would otherwise be copied at every doubling.
+    room_.composed.reserve(room_.scanned.size());
     Compose(room_.scanned, 0, room_.scanned.size(), 0, nodes.size(), nodes, room_.composed);
     return room_.composed;
 }

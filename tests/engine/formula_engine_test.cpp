@@ -88,12 +88,33 @@ TEST_F(Evaluator, value_entries_keep_operand_texts_and_operation_names) {
     ASSERT_EQ(engine.ValueIndex(), 2);
     const ValueEntry& product = engine.ValueTable().at(1);
     EXPECT_EQ(product.value, -10.0);
-    EXPECT_EQ(product.leftText, u"~2,5");
-    EXPECT_EQ(product.rightText, u"4");
-    EXPECT_EQ(product.opName, u"*");
+    EXPECT_EQ(product.leftText(), u"~2,5");
+    EXPECT_EQ(product.rightText(), u"4");
+    EXPECT_EQ(product.opName(), u"*");
     const ValueEntry& power = engine.ValueTable().at(2);
     EXPECT_EQ(power.value, 100.0);
-    EXPECT_EQ(power.leftText, u"[1]");
+    EXPECT_EQ(power.leftText(), u"[1]");
+    EXPECT_EQ(power.rightText(), u"2");
+    EXPECT_EQ(power.opName(), u"pow");
+}
+
+// The texts of an entry stand back to back; an empty one must not shift the others.
+TEST_F(Evaluator, value_entries_without_a_right_operand_or_an_operation_keep_the_texts_they_have) {
+    Calculate(u"(5) + 16 sqrt");
+    const ValueEntry& own = engine.ValueTable().at(1);
+    EXPECT_EQ(own.value, 5.0);
+    EXPECT_EQ(own.leftText(), u"5");
+    EXPECT_EQ(own.rightText(), u"");
+    EXPECT_EQ(own.opName(), u"");
+    const ValueEntry& root = engine.ValueTable().at(2);
+    EXPECT_EQ(root.value, 4.0);
+    EXPECT_EQ(root.leftText(), u"16");
+    EXPECT_EQ(root.rightText(), u"");
+    EXPECT_EQ(root.opName(), u"sqrt");
+    const ValueEntry& sum = engine.ValueTable().at(3);
+    EXPECT_EQ(sum.leftText(), u"[1]");
+    EXPECT_EQ(sum.rightText(), u"[2]");
+    EXPECT_EQ(sum.opName(), u"+");
 }
 
 TEST_F(Evaluator, placeholders_keep_counting_across_formulas_until_reset) {

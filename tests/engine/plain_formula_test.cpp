@@ -103,9 +103,9 @@ void ExpectSameValues(const EngineRun& tokens, const EngineRun& rewriting) {
         const ValueEntry& a = tokens.engine.ValueTable().at(n);
         const ValueEntry& b = rewriting.engine.ValueTable().at(n);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a.value), std::bit_cast<std::uint64_t>(b.value)) << n;
-        EXPECT_EQ(a.leftText, b.leftText) << n;
-        EXPECT_EQ(a.rightText, b.rightText) << n;
-        EXPECT_EQ(a.opName, b.opName) << n;
+        EXPECT_EQ(a.leftText(), b.leftText()) << n;
+        EXPECT_EQ(a.rightText(), b.rightText()) << n;
+        EXPECT_EQ(a.opName(), b.opName()) << n;
     }
 }
 
