@@ -78,18 +78,27 @@ struct ListedPlaceholder {
     const TextView* expression;
 };
 
-// A number, value, function or operator of a plain formula, as the token path reads it.
+// A number, value, function or operator of a plain formula, as the token path reads it. A long formula
+// holds thousands of them, so a token takes 16 bytes: its word is named by where it stands in the
+// formula, and a value made in this evaluation, which stands for words no longer there, keeps its
+// number in the place of the start.
 struct PlainToken {
+    // Longer words are left to the rewriting path.
+    static constexpr std::size_t kLongestWord = 0xFFFF;
+
     double value = 0.0;
-    // The operand as it stands in the text, or the name in the vocabulary; empty for a value made in
-    // this evaluation.
-    TextView text;
-    // The number of the value made for it; 0 for a token of the text.
-    std::int32_t made = 0;
+    // Where the word starts in the formula; the number of the value once one is made for the token.
+    std::uint32_t startOrMade = 0;
+    // The length of the word; 0 once a value is made for the token.
+    std::uint16_t length = 0;
     // The priority class of a name; 0 for an operand.
     std::int8_t priorityClass = 0;
     // An operand that names a value by its placeholder.
     bool placeholder = false;
+
+    bool made() const { return length == 0; }
+    // The word in the formula the token was read from.
+    TextView WordIn(TextView formula) const { return TextView(formula.data() + startOrMade, length); }
 };
 
 // How a plain formula is evaluated: on its tokens, or by rewriting its text as every other text is.

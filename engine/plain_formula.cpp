@@ -3,6 +3,8 @@
 // it and rewrites it once per name; on its tokens each name takes its neighbours, as the rewrite would
 // take the texts beside it, and the steps, values and LB2 lines come out the same.
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -80,14 +82,14 @@ constexpr auto kKnownWords = [] {
 
 constexpr FirstCharacterIndex<kKnownWords> kKnownWordIndex;
 
-// The operand as a step takes it; a value made in this evaluation is named by its placeholder,
-// written into name.
-Operand Taken(const PlainToken& token, std::optional<Placeholder>& name) {
-    if (token.made == 0) {
+// The operand as a step takes it from the formula text; a value made in this evaluation is named by
+// its placeholder, written into name.
+Operand Taken(const PlainToken& token, TextView text, std::optional<Placeholder>& name) {
+    if (!token.made()) {
         return {token.placeholder ? OperandKind::ValueRef : OperandKind::Literal, token.placeholder, token.value,
-                token.text};
+                token.WordIn(text)};
     }
-    name.emplace(token.made);
+    name.emplace(static_cast<std::int32_t>(token.startOrMade));
     return {OperandKind::ValueRef, true, token.value, *name};
 }
 
@@ -102,30 +104,41 @@ Operand Taken(const PlainToken& token, std::optional<Placeholder>& name) {
 std::optional<unsigned> FormulaEngine::ReadPlainFormula(TextView text) {
     std::vector<PlainToken>& tokens = room_.tokens;
     tokens.clear();
-    if (text.size() >= 2 && text.front() == u'(' && text.back() == u')') {
-        text = text.substr(1, text.size() - 2);
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    // The words are counted from the text as given, brackets and all, which the steps take them from.
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    if (last >= 2 && text.front() == u'(' && text.back() == u')') {
+        first = 1;
+        --last;
     }
     // Single blanks between the words allow at most one word per two characters: room for all of them
     // at once, as a long formula would otherwise be copied at every doubling.
-    tokens.reserve(text.size() / 2 + 1);
+    tokens.reserve((last - first) / 2 + 1);
     unsigned classes = 0;
     bool operandNext = true;
-    for (std::size_t start = 0;;) {
+    for (std::size_t start = first;;) {
         std::size_t end = start;
-        while (end < text.size() && text[end] != u' ') {
+        while (end < last && text[end] != u' ') {
             ++end;
         }
-        const TextView word = text.substr(start, end - start);
-        PlainToken& token = tokens.emplace_back();
+        const TextView word(text.data() + start, end - start);
+        if (word.size() > PlainToken::kLongestWord) {
+            return std::nullopt;
+        }
+        const auto at = static_cast<std::uint32_t>(start);
+        const auto length = static_cast<std::uint16_t>(word.size());
         if (operandNext) {
             std::size_t signs = 0;
             while (signs < word.size() && word[signs] == u'~') {
                 ++signs;
             }
             // A word with a bracket anywhere else reads neither as a number nor as a value.
-            token.placeholder = signs < word.size() && word[signs] == u'[';
-            std::optional<double> value = token.placeholder ? PlaceholderValue(word) : PlainDecimalValue(word);
-            if (!value && !token.placeholder) {
+            const bool placeholder = signs < word.size() && word[signs] == u'[';
+            std::optional<double> value = placeholder ? PlaceholderValue(word) : PlainDecimalValue(word);
+            if (!value && !placeholder) {
                 const KnownWord* known = kKnownWordIndex.Find(word);
                 if (known != nullptr && known->priorityClass == 0) {
                     value = NamedValue(word, host_);
@@ -134,20 +147,18 @@ std::optional<unsigned> FormulaEngine::ReadPlainFormula(TextView text) {
             if (!value || *value == NoValue) {
                 return std::nullopt;
             }
-            token.value = *value;
-            token.text = word;
+            tokens.push_back({*value, at, length, 0, placeholder});
             operandNext = false;
         } else {
             const KnownWord* known = kKnownWordIndex.Find(word);
             if (known == nullptr || known->priorityClass == 0) {
                 return std::nullopt;
             }
-            token.text = known->name;
-            token.priorityClass = known->priorityClass;
+            tokens.push_back({0.0, at, length, known->priorityClass, false});
             classes |= 1U << known->priorityClass;
             operandNext = known->priorityClass != 1;
         }
-        if (end == text.size()) {
+        if (end == last) {
             // The text ends with an operand or a one-argument name.
             return operandNext ? std::nullopt : std::optional<unsigned>(classes);
         }
@@ -174,17 +185,18 @@ bool FormulaEngine::EvaluatePlainFormula(TextView text) {
                 tokens[kept++] = tokens[i];
                 continue;
             }
-            const TextView name = tokens[i].text;
+            const TextView name = tokens[i].WordIn(text);
             PlainToken& left = tokens[kept - 1];
             std::optional<Placeholder> leftName;
             if (priorityClass == 1) {
-                left.value = OneArgValue(Taken(left, leftName), name);
+                left.value = OneArgValue(Taken(left, text, leftName), name);
             } else {
                 std::optional<Placeholder> rightName;
-                left.value = TwoArgValue(Taken(left, leftName), name, Taken(tokens[++i], rightName));
+                left.value = TwoArgValue(Taken(left, text, leftName), name, Taken(tokens[++i], text, rightName));
                 lastPriorityClass_ = priorityClass;
             }
-            left.made = valueIndex_;
+            left.startOrMade = static_cast<std::uint32_t>(valueIndex_);
+            left.length = 0;
         }
         tokens.resize(kept);
     }

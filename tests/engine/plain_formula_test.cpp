@@ -189,6 +189,15 @@ TEST(PlainFormula, texts_at_the_edges_evaluate_as_rewriting_does) {
         ExpectSameSteps(tokens, rewriting);
         ExpectSameValues(tokens, rewriting);
     }
+    // A token holds the length of a word of up to 65,535 characters; signs make an operand longer.
+    for (const std::size_t signs : {65530, 65536, 70000}) {
+        SCOPED_TRACE(signs);
+        const Text text = Text(signs, u'~') + u"[1] + 1";
+        tokens.engine.EvaluateExpression(text);
+        rewriting.engine.EvaluateExpression(text);
+        ExpectSameSteps(tokens, rewriting);
+        ExpectSameValues(tokens, rewriting);
+    }
 }
 
 }  // namespace
