@@ -104,6 +104,7 @@ Operand Taken(const PlainToken& token, TextView text, std::optional<Placeholder>
 std::optional<unsigned> FormulaEngine::ReadPlainFormula(TextView text) {
     std::vector<PlainToken>& tokens = room_.tokens;
     tokens.clear();
+    // A token holds its word's start in 32 bits; a longer text is left to the rewriting path.
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }
