@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "results/log_line.h"
 
 namespace corvala::cli {
 
@@ -14,8 +15,10 @@ namespace corvala::cli {
 // arose. Formulas computed side by side are written one after the other, as if computed in turn.
 class BatchOutput {
 public:
-    // The two texts as one line of standard output.
-    void Line(TextView start, TextView rest = {});
+    // The text as one line of standard output.
+    void Line(TextView text);
+    // A log's line after its prefix, as one line of standard output.
+    void LogLine(TextView prefix, const corvala::LogLine& line);
     void Diagnostic(std::string_view text, int lineNumber);
 
     // Writes what is kept, output and explanations interleaved as they arose, and forgets it.

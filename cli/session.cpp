@@ -79,7 +79,7 @@ void Session::ListenToLogs() {
 
 void Session::AddToTranscript(TextView prefix, const LineLog& log, std::size_t first, std::size_t count) {
     for (std::size_t i = first; i < first + count; ++i) {
-        const TextView line = log.line(i);
+        const LogLine line = log.line(i);
         if (sink_) {
             sink_(prefix, line);
             continue;
@@ -87,7 +87,7 @@ void Session::AddToTranscript(TextView prefix, const LineLog& log, std::size_t f
         Text& kept = transcript_.emplace_back();
         kept.reserve(prefix.size() + line.size());
         kept += prefix;
-        kept += line;
+        line.AppendTo(kept);
     }
 }
 

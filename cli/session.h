@@ -17,7 +17,7 @@ class Session {
 public:
     // Where each transcript line goes as it is written, instead of being kept: its "LB1 " or "LB2 " and
     // the log's line, given apart so that nothing is copied to join them.
-    using TranscriptSink = std::function<void(TextView prefix, TextView line)>;
+    using TranscriptSink = std::function<void(TextView prefix, const LogLine& line)>;
     // For a session whose transcript nobody reads: no transcript line is built.
     enum class Transcript { Dropped };
 

@@ -8,12 +8,13 @@ namespace corvala {
 namespace {
 
 constexpr std::size_t kFirstBlockCharacters = 256;
-// 32 KiB: about a hundred LB2 lines; a longer text gets a block of its own size.
+// 16,384 characters: about a hundred LB2 lines; a longer text gets a block of its own size.
 constexpr std::size_t kLargestBlockCharacters = 16384;
 
 }  // namespace
 
-TextBlocks& TextBlocks::operator=(TextBlocks&& other) noexcept {
+template <typename Char>
+BasicTextBlocks<Char>& BasicTextBlocks<Char>::operator=(BasicTextBlocks&& other) noexcept {
     if (this == &other) {
         return *this;
     }
@@ -24,16 +25,18 @@ TextBlocks& TextBlocks::operator=(TextBlocks&& other) noexcept {
     return *this;
 }
 
-void TextBlocks::NewBlock(std::size_t length) {
+template <typename Char>
+void BasicTextBlocks<Char>::NewBlock(std::size_t length) {
     const std::size_t grown =
         blocks_.empty() ? kFirstBlockCharacters : std::min(2 * blocks_.back().size, kLargestBlockCharacters);
     const std::size_t size = std::max(length, grown);
-    Block& block = blocks_.emplace_back(Block{std::make_unique_for_overwrite<char16_t[]>(size), size});
+    Block& block = blocks_.emplace_back(Block{std::make_unique_for_overwrite<Char[]>(size), size});
     free_ = block.characters.get();
     limit_ = free_ + size;
 }
 
-void TextBlocks::KeepOneEmpty() {
+template <typename Char>
+void BasicTextBlocks<Char>::KeepOneEmpty() {
     if (blocks_.size() > 1) {
         blocks_.erase(blocks_.begin(), blocks_.end() - 1);
     }
@@ -42,12 +45,16 @@ void TextBlocks::KeepOneEmpty() {
     }
 }
 
-std::size_t TextBlocks::reservedCharacters() const {
+template <typename Char>
+std::size_t BasicTextBlocks<Char>::reservedCharacters() const {
     std::size_t characters = 0;
     for (const Block& block : blocks_) {
         characters += block.size;
     }
     return characters;
 }
+
+template class BasicTextBlocks<char16_t>;
+template class BasicTextBlocks<char>;
 
 }  // namespace corvala

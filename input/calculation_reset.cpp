@@ -7,8 +7,8 @@ void CalculationReset::Run() {
     conditions_.Reset();
     // A reset leaves no result behind: nothing may show, recall or store a value never computed.
     state_ = InteractiveState{};
-    const TextView last = log_.lb2.LastLine();
-    if (!last.empty() && !Contains(last, kSeparatorLine)) {
+    const LogLine last = log_.lb2.LastLine();
+    if (!last.empty() && !last.Contains(kSeparatorLine)) {
         log_.AppendSeparatorToLB2();
     }
     appearance_.SetLedColour(kLedGreen);

@@ -251,8 +251,8 @@ Text Calculator::ResultText() const {
     if (lines.empty()) {
         return Text();
     }
-    const TextView line = lines.line(0);
-    return Text(line.empty() ? line : line.substr(1));
+    const Text line = lines.line(0).ToText();
+    return line.empty() ? line : line.substr(1);
 }
 
 bool Calculator::checked(int checkBoxId) const {

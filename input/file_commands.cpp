@@ -14,7 +14,7 @@ namespace {
 Text AllLines(const LineLog& log) {
     Text content;
     for (size_t i = 0; i < log.size(); ++i) {
-        content += log.line(i);
+        log.line(i).AppendTo(content);
         content += u'\n';
     }
     return content;

@@ -10,8 +10,8 @@ namespace corvala {
 int FormulaPath::ProcessFormula() {
     InteractiveState& s = state_;
     ++s.formulaModeCounter;
-    const TextView last = log_.lb2.LastLine();
-    if (!last.empty() && !Contains(last, kSeparatorLine)) {
+    const LogLine last = log_.lb2.LastLine();
+    if (!last.empty() && !last.Contains(kSeparatorLine)) {
         log_.AppendSeparatorToLB2();
     }
     // The write re-enters the change handler with the caret at 0, which normalises nothing: the normal

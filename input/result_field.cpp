@@ -24,7 +24,7 @@ size_t CharacterLimit(int inputFontSize) {
 Text ReadSelectedLine(const LineLog& lines, const ListBox& view) {
     const int selected = view.selectedIndex();
     const size_t index = selected < 0 ? 0 : static_cast<size_t>(selected);
-    return index < lines.size() ? Text(lines.line(index)) : Text();
+    return index < lines.size() ? lines.line(index).ToText() : Text();
 }
 
 ResultField::ResultField(ListBox& view) : view_(view) {

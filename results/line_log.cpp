@@ -19,11 +19,7 @@ void CountUp(Text& numbered, size_t end) {
 
 }  // namespace
 
-void LineLog::AddLine(TextView first, TextView second) {
-    char16_t* const line = blocks_.Take(first.size() + second.size());
-    second.copy(line + first.copy(line, first.size()), second.size());
-    KeepLine(TextView(line, first.size() + second.size()));
-}
+void LineLog::AddLine(TextView first, TextView second) { KeepPieces(first, second); }
 
 void LineLog::AppendNumbered(TextView text, Writer write) {
     if (!enabled_) {
@@ -31,18 +27,41 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
     }
     ++lineNumber_;
     CountUp(numberText_, kNumberEnd.size());
-    const size_t length = numberText_.size() + text.size();
-    char16_t* const line = blocks_.Take(length);
-    char16_t* const rest = line + numberText_.copy(line, numberText_.size());
-    if (write != nullptr) {
-        write(text, rest);
-    } else {
-        text.copy(rest, text.size());
+    if (write == nullptr) {
+        KeepPieces(numberText_, text);
+        return;
     }
-    KeepLine(TextView(line, length));
+    const size_t length = numberText_.size() + text.size();
+    char16_t* const line = wideBlocks_.Take(length);
+    write(text, line + numberText_.copy(line, numberText_.size()));
+    KeepWideLine(line, length);
 }
 
-void LineLog::KeepLine(TextView line) {
+void LineLog::KeepPieces(TextView first, TextView second) {
+    const size_t length = first.size() + second.size();
+    char* const narrow = narrowBlocks_.Take(length);
+    if (WriteOneByte(first, narrow) && WriteOneByte(second, narrow + first.size())) {
+        KeepLine(LogLine(narrow, length));
+        return;
+    }
+    narrowBlocks_.GiveBack(length);
+    char16_t* const line = wideBlocks_.Take(length);
+    second.copy(line + first.copy(line, first.size()), second.size());
+    KeepLine(LogLine(line, length));
+}
+
+void LineLog::KeepWideLine(char16_t* line, size_t length) {
+    char* const narrow = narrowBlocks_.Take(length);
+    if (WriteOneByte(TextView(line, length), narrow)) {
+        wideBlocks_.GiveBack(length);
+        KeepLine(LogLine(narrow, length));
+    } else {
+        narrowBlocks_.GiveBack(length);
+        KeepLine(LogLine(line, length));
+    }
+}
+
+void LineLog::KeepLine(LogLine line) {
     lines_.push_back(line);
     if (observer_ != nullptr) {
         observer_->LinesAppended(lines_.size() - 1, 1);
@@ -51,7 +70,8 @@ void LineLog::KeepLine(TextView line) {
 
 void LineLog::Clear() {
     lines_.clear();
-    blocks_.KeepOneEmpty();
+    narrowBlocks_.KeepOneEmpty();
+    wideBlocks_.KeepOneEmpty();
     lineNumber_ = 0;
     numberText_.assign(kNoLineNumber);
     if (observer_ != nullptr) {
@@ -61,10 +81,12 @@ void LineLog::Clear() {
 
 void LineLog::TakeRoomFrom(LineLog& old) {
     old.lines_.clear();
-    old.blocks_.KeepOneEmpty();
+    old.narrowBlocks_.KeepOneEmpty();
+    old.wideBlocks_.KeepOneEmpty();
     if (lines_.empty()) {
         lines_.swap(old.lines_);
-        blocks_.swap(old.blocks_);
+        narrowBlocks_.swap(old.narrowBlocks_);
+        wideBlocks_.swap(old.wideBlocks_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/block_list.h"
 #include "engine/text.h"
 #include "engine/text_blocks.h"
+#include "results/log_line.h"
 
 namespace corvala {
 
@@ -11,8 +12,9 @@ namespace corvala {
 //
 // The lines stand back to back in large blocks that never move, so a long session costs the text of
 // its lines and one view each, not an allocation per line; a view of a line stays valid until Clear.
-// The views stand in a block list: a long session never copies them, as a growing array would copy a
-// million of them in one keystroke.
+// A line whose characters are all below 256, as the calculator's own texts are, takes a byte for
+// each: a long session's logs take half the memory. The views stand in a block list: a long session
+// never copies them, as a growing array would copy a million of them in one keystroke.
 class LineLog {
 public:
     class Observer {
@@ -49,12 +51,12 @@ public:
 
     size_t size() const { return lines_.size(); }
     bool empty() const { return lines_.empty(); }
-    TextView line(size_t index) const { return lines_[index]; }
+    LogLine line(size_t index) const { return lines_[index]; }
     // Empty when the log holds no line.
-    TextView LastLine() const { return lines_.empty() ? TextView() : lines_.back(); }
+    LogLine LastLine() const { return lines_.empty() ? LogLine() : lines_.back(); }
 
     // Characters the blocks have room for, used or not.
-    size_t reservedCharacters() const { return blocks_.reservedCharacters(); }
+    size_t reservedCharacters() const { return narrowBlocks_.reservedCharacters() + wideBlocks_.reservedCharacters(); }
 
 private:
     // The start of a line before the first one is counted: at least three digits and the end of the
@@ -63,12 +65,19 @@ private:
     static constexpr TextView kNumberEnd = u":  ";
     static_assert(kNoLineNumber.ends_with(kNumberEnd));
 
+    // Keeps the two texts as one line, a byte a character when every one fits.
+    void KeepPieces(TextView first, TextView second);
+    // Keeps the line, written at line in the wide blocks, a byte a character when every one fits.
+    void KeepWideLine(char16_t* line, size_t length);
     // Lists a line written into the blocks and tells the observer.
-    void KeepLine(TextView line);
+    void KeepLine(LogLine line);
 
-    TextBlocks blocks_;
+    NarrowTextBlocks narrowBlocks_;
+    // The lines with a character of 256 or more, and the room a line is written into before it is
+    // known whether it fits a byte a character.
+    TextBlocks wideBlocks_;
     // 4 KiB a block: the first one holds the lines of dozens of formulas.
-    BlockList<TextView, 256> lines_;
+    BlockList<LogLine, 256> lines_;
     bool enabled_ = true;
     int lineNumber_ = 0;
     // lineNumber_ as the lines begin with it, counted up in place.

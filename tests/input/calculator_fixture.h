@@ -16,10 +16,10 @@ namespace corvala::testing {
 using namespace control;
 
 // Every line of the log, in order.
-inline std::vector<TextView> Lines(const LineLog& log) {
-    std::vector<TextView> lines;
+inline std::vector<Text> Lines(const LineLog& log) {
+    std::vector<Text> lines;
     for (size_t i = 0; i < log.size(); ++i) {
-        lines.push_back(log.line(i));
+        lines.push_back(log.line(i).ToText());
     }
     return lines;
 }
@@ -27,7 +27,7 @@ inline std::vector<TextView> Lines(const LineLog& log) {
 // The lines without their "007:  " numbers.
 inline std::vector<Text> WithoutNumbers(const LineLog& log) {
     std::vector<Text> texts;
-    for (const TextView line : Lines(log)) {
+    for (const Text& line : Lines(log)) {
         const size_t colon = line.find(u":  ");
         texts.emplace_back(colon == TextView::npos ? line : line.substr(colon + 3));
     }

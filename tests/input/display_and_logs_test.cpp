@@ -53,7 +53,7 @@ TEST_F(CalculatorTest, stop_entries_mutes_a_list_and_clear_restarts_its_numbers)
     EXPECT_TRUE(platform_.surface.checked(kStopEntriesLB1));
     Press({kStopEntriesLB1, kDigit6});
     ASSERT_EQ(calculator_.lb1Lines().size(), 1u);
-    EXPECT_EQ(calculator_.lb1Lines().line(0), u"001:  The '6' button was clicked. ");
+    EXPECT_EQ(calculator_.lb1Lines().line(0).ToText(), u"001:  The '6' button was clicked. ");
 }
 
 TEST_F(CalculatorTest, clear_lb2_logs_in_lb1_first) {
@@ -132,7 +132,7 @@ TEST_F(CalculatorTest, clear_all_resets_lists_registers_history_and_colours) {
     EXPECT_EQ(input(), u"");
     EXPECT_EQ(result(), u"");
     EXPECT_TRUE(calculator_.lb2Lines().empty());
-    EXPECT_EQ(Lines(calculator_.lb1Lines()), std::vector<TextView>{u"001:  The 'Clear All' button was clicked. "});
+    EXPECT_EQ(Lines(calculator_.lb1Lines()), std::vector<Text>{u"001:  The 'Clear All' button was clicked. "});
     EXPECT_EQ(calculator_.registers().automatic(1), 0.0);
     EXPECT_EQ(calculator_.record().historyCount(), 0);
     EXPECT_EQ(calculator_.record().executedCalculations().size(), 1u);

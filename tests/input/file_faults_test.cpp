@@ -224,7 +224,7 @@ TEST_F(PermissionTest, unwritable_folders_keep_the_old_settings_and_every_failed
         calculator.Click(kSaveLB1);
         calculator.Choose(kCommands, 12);
         calculator.Close(WindowPoint{1, 2}, WindowSize{918, 579});
-        for (const TextView line : Lines(calculator.lb1Lines())) {
+        for (const Text& line : Lines(calculator.lb1Lines())) {
             std::printf("%s\n", ToUtf8(line).c_str());
         }
     });

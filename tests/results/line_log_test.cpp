@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,8 @@ TEST(LineLog, numbers_lines_from_001_with_a_colon_and_two_blanks) {
     log.AppendNumbered(u"first");
     log.AppendNumbered(u"second");
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log.line(0), u"001:  first");
-    EXPECT_EQ(log.LastLine(), u"002:  second");
+    EXPECT_EQ(log.line(0).ToText(), u"001:  first");
+    EXPECT_EQ(log.LastLine().ToText(), u"002:  second");
 }
 
 TEST(LineLog, numbers_grow_past_999_without_truncation) {
@@ -22,9 +23,9 @@ TEST(LineLog, numbers_grow_past_999_without_truncation) {
     for (int i = 0; i < 1001; ++i) {
         log.AppendNumbered(u"x");
     }
-    EXPECT_EQ(log.line(998), u"999:  x");
-    EXPECT_EQ(log.line(999), u"1000:  x");
-    EXPECT_EQ(log.LastLine(), u"1001:  x");
+    EXPECT_EQ(log.line(998).ToText(), u"999:  x");
+    EXPECT_EQ(log.line(999).ToText(), u"1000:  x");
+    EXPECT_EQ(log.LastLine().ToText(), u"1001:  x");
 }
 
 // A long session keeps every line, so the log may hold little more than their text, whatever the width
@@ -42,7 +43,7 @@ TEST(LineLog, storage_stays_close_to_the_text_of_the_lines_at_any_width_of_their
         characters += log.LastLine().size();
     }
     EXPECT_EQ(log.size(), 100001u);
-    EXPECT_EQ(log.line(99999), u"100000:  " + separator);
+    EXPECT_EQ(log.line(99999).ToText(), u"100000:  " + separator);
     EXPECT_LE(log.reservedCharacters(), characters + characters / 16 + 16384);
 }
 
@@ -51,17 +52,47 @@ TEST(LineLog, storage_stays_close_to_the_text_of_the_lines_at_any_width_of_their
 TEST(LineLog, earlier_lines_survive_new_blocks_and_long_lines) {
     LineLog log;
     const Text longLine(40000, u'7');
-    std::vector<TextView> seen;
+    std::vector<LogLine> seen;
     for (int n = 0; n < 3000; ++n) {
         log.AppendNumbered(n == 1500 ? TextView(longLine) : TextView(u"a line of some length"));
         seen.push_back(log.LastLine());
     }
     for (size_t i = 0; i < seen.size(); ++i) {
-        ASSERT_EQ(seen[i].data(), log.line(i).data()) << i;
-        ASSERT_EQ(log.line(i), PadNumber(static_cast<long long>(i) + 1, 3) + u":  " +
-                                   (i == 1500 ? longLine : Text(u"a line of some length")))
+        ASSERT_EQ(seen[i].narrowCharacters(), log.line(i).narrowCharacters()) << i;
+        ASSERT_EQ(log.line(i).ToText(), PadNumber(static_cast<long long>(i) + 1, 3) + u":  " +
+                                            (i == 1500 ? longLine : Text(u"a line of some length")))
             << i;
     }
+}
+
+// Lines of characters below 256 take a byte each, any other line two; both read back as written, in
+// the order written, however the two kinds alternate and whatever writes them.
+TEST(LineLog, lines_read_back_as_written_whether_a_byte_holds_each_character_or_not) {
+    LineLog log;
+    const Text latin = u"Zähler ß = 5 ÿ";
+    const Text wide = u"x ≥ 2 π";
+    const Text longWide = Text(20000, u'-') + u"€" + Text(100, u'-');
+    const auto copy = [](TextView text, char16_t* out) { text.copy(out, text.size()); };
+    log.AppendNumbered(latin);
+    log.AppendNumbered(wide);
+    log.AppendNumbered(latin, copy);
+    log.AppendNumbered(wide, copy);
+    log.AppendNumbered(longWide, copy);
+    log.AppendNumbered(u"plain");
+    log.AddLine(u" 2,5", u"00");
+    log.AddLine(u"Ω");
+    const std::vector<Text> expected = {u"001:  " + latin,    u"002:  " + wide, u"003:  " + latin, u"004:  " + wide,
+                                        u"005:  " + longWide, u"006:  plain",   u" 2,500",         u"Ω"};
+    ASSERT_EQ(log.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(log.line(i).ToText(), expected[i]) << i;
+        EXPECT_EQ(log.line(i).narrow(),
+                  std::all_of(expected[i].begin(), expected[i].end(), [](char16_t c) { return c < 256; }))
+            << i;
+    }
+    EXPECT_TRUE(log.line(0).Contains(u"ß = 5"));
+    EXPECT_FALSE(log.line(0).Contains(u"ß = 6"));
+    EXPECT_TRUE(log.line(1).Contains(u"≥ 2"));
 }
 
 TEST(LineLog, muted_log_drops_lines_without_advancing_the_number) {
@@ -72,7 +103,7 @@ TEST(LineLog, muted_log_drops_lines_without_advancing_the_number) {
     log.SetEnabled(true);
     log.AppendNumbered(u"kept again");
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log.LastLine(), u"002:  kept again");
+    EXPECT_EQ(log.LastLine().ToText(), u"002:  kept again");
 }
 
 TEST(LineLog, clearing_restarts_the_numbering_at_001) {
@@ -82,9 +113,9 @@ TEST(LineLog, clearing_restarts_the_numbering_at_001) {
     }
     log.Clear();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(log.LastLine(), u"");
+    EXPECT_EQ(log.LastLine().ToText(), u"");
     log.AppendNumbered(u"c");
-    EXPECT_EQ(log.LastLine(), u"001:  c");
+    EXPECT_EQ(log.LastLine().ToText(), u"001:  c");
     EXPECT_EQ(log.size(), 1u);
 }
 
@@ -102,20 +133,20 @@ TEST(LineLog, room_handed_on_carries_no_line_and_no_number) {
     EXPECT_GT(fresh.reservedCharacters(), 0u);
     fresh.AppendNumbered(u"first");
     ASSERT_EQ(fresh.size(), 1u);
-    EXPECT_EQ(fresh.line(0), u"001:  first");
+    EXPECT_EQ(fresh.line(0).ToText(), u"001:  first");
 
     LineLog busy;
     busy.AppendNumbered(u"kept");
     busy.TakeRoomFrom(fresh);
     ASSERT_EQ(busy.size(), 1u);
-    EXPECT_EQ(busy.line(0), u"001:  kept");
+    EXPECT_EQ(busy.line(0).ToText(), u"001:  kept");
     EXPECT_TRUE(fresh.empty());
 }
 
 TEST(LineLog, unnumbered_lines_are_kept_as_given) {
     LineLog log;
     log.AddLine(u" 2.500");
-    EXPECT_EQ(log.LastLine(), u" 2.500");
+    EXPECT_EQ(log.LastLine().ToText(), u" 2.500");
     EXPECT_EQ(log.lineNumber(), 0);
 }
 
