@@ -39,26 +39,32 @@ void LineLog::AppendNumbered(TextView text, Writer write) {
 
 void LineLog::KeepPieces(TextView first, TextView second) {
     const size_t length = first.size() + second.size();
-    char* const narrow = narrowBlocks_.Take(length);
-    if (WriteOneByte(first, narrow) && WriteOneByte(second, narrow + first.size())) {
-        KeepLine(LogLine(narrow, length));
-        return;
+    if (Narrowing()) {
+        char* const narrow = narrowBlocks_.Take(length);
+        if (WriteOneByte(first, narrow) && WriteOneByte(second, narrow + first.size())) {
+            KeepLine(LogLine(narrow, length));
+            return;
+        }
+        narrowBlocks_.GiveBack(length);
     }
-    narrowBlocks_.GiveBack(length);
+    wideCharacters_ += length;
     char16_t* const line = wideBlocks_.Take(length);
     second.copy(line + first.copy(line, first.size()), second.size());
     KeepLine(LogLine(line, length));
 }
 
 void LineLog::KeepWideLine(char16_t* line, size_t length) {
-    char* const narrow = narrowBlocks_.Take(length);
-    if (WriteOneByte(TextView(line, length), narrow)) {
-        wideBlocks_.GiveBack(length);
-        KeepLine(LogLine(narrow, length));
-    } else {
+    if (Narrowing()) {
+        char* const narrow = narrowBlocks_.Take(length);
+        if (WriteOneByte(TextView(line, length), narrow)) {
+            wideBlocks_.GiveBack(length);
+            KeepLine(LogLine(narrow, length));
+            return;
+        }
         narrowBlocks_.GiveBack(length);
-        KeepLine(LogLine(line, length));
     }
+    wideCharacters_ += length;
+    KeepLine(LogLine(line, length));
 }
 
 void LineLog::KeepLine(LogLine line) {
@@ -72,6 +78,7 @@ void LineLog::Clear() {
     lines_.clear();
     narrowBlocks_.KeepOneEmpty();
     wideBlocks_.KeepOneEmpty();
+    wideCharacters_ = 0;
     lineNumber_ = 0;
     numberText_.assign(kNoLineNumber);
     if (observer_ != nullptr) {
@@ -83,6 +90,7 @@ void LineLog::TakeRoomFrom(LineLog& old) {
     old.lines_.clear();
     old.narrowBlocks_.KeepOneEmpty();
     old.wideBlocks_.KeepOneEmpty();
+    old.wideCharacters_ = 0;
     if (lines_.empty()) {
         lines_.swap(old.lines_);
         narrowBlocks_.swap(old.narrowBlocks_);

@@ -12,9 +12,11 @@ namespace corvala {
 //
 // The lines stand back to back in large blocks that never move, so a long session costs the text of
 // its lines and one view each, not an allocation per line; a view of a line stays valid until Clear.
-// A line whose characters are all below 256, as the calculator's own texts are, takes a byte for
-// each: a long session's logs take half the memory. The views stand in a block list: a long session
-// never copies them, as a growing array would copy a million of them in one keystroke.
+// Once a log is long, a line whose characters are all below 256, as the calculator's own texts are,
+// takes a byte for each: a long session's logs take half the memory. A short log keeps its lines as
+// written, as narrowing costs a pass over every character, which the logs of a batch, emptied after
+// every formula, would pay for nothing. The views stand in a block list: a long session never copies
+// them, as a growing array would copy a million of them in one keystroke.
 class LineLog {
 public:
     class Observer {
@@ -45,6 +47,9 @@ public:
     // which then need no allocation for lines that fit. A log that holds lines keeps its own storage.
     void TakeRoomFrom(LineLog& old);
 
+    // The characters a log keeps as written, a few hundred lines, before it narrows the lines to come.
+    static constexpr size_t kWideCharacters = 16384;
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     int lineNumber() const { return lineNumber_; }
@@ -65,9 +70,11 @@ private:
     static constexpr TextView kNumberEnd = u":  ";
     static_assert(kNoLineNumber.ends_with(kNumberEnd));
 
-    // Keeps the two texts as one line, a byte a character when every one fits.
+    bool Narrowing() const { return wideCharacters_ >= kWideCharacters; }
+    // Keeps the two texts as one line, a byte a character when the log narrows and every one fits.
     void KeepPieces(TextView first, TextView second);
-    // Keeps the line, written at line in the wide blocks, a byte a character when every one fits.
+    // Keeps the line, written at line in the wide blocks, a byte a character when the log narrows and
+    // every one fits.
     void KeepWideLine(char16_t* line, size_t length);
     // Lists a line written into the blocks and tells the observer.
     void KeepLine(LogLine line);
@@ -76,6 +83,8 @@ private:
     // The lines with a character of 256 or more, and the room a line is written into before it is
     // known whether it fits a byte a character.
     TextBlocks wideBlocks_;
+    // Characters of the lines kept in the wide blocks since the log was last emptied.
+    size_t wideCharacters_ = 0;
     // 4 KiB a block: the first one holds the lines of dozens of formulas.
     BlockList<LogLine, 256> lines_;
     bool enabled_ = true;

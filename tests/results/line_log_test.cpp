@@ -65,14 +65,17 @@ TEST(LineLog, earlier_lines_survive_new_blocks_and_long_lines) {
     }
 }
 
-// Lines of characters below 256 take a byte each, any other line two; both read back as written, in
-// the order written, however the two kinds alternate and whatever writes them.
+// A short log keeps its lines as written. Once it is long, lines of characters below 256 take a byte
+// each, any other line two; all read back as written, in the order written, however the two kinds
+// alternate and whatever writes them.
 TEST(LineLog, lines_read_back_as_written_whether_a_byte_holds_each_character_or_not) {
     LineLog log;
     const Text latin = u"Zähler ß = 5 ÿ";
     const Text wide = u"x ≥ 2 π";
     const Text longWide = Text(20000, u'-') + u"€" + Text(100, u'-');
     const auto copy = [](TextView text, char16_t* out) { text.copy(out, text.size()); };
+    log.AppendNumbered(latin);
+    log.AppendNumbered(Text(LineLog::kWideCharacters, u'='));
     log.AppendNumbered(latin);
     log.AppendNumbered(wide);
     log.AppendNumbered(latin, copy);
@@ -81,18 +84,25 @@ TEST(LineLog, lines_read_back_as_written_whether_a_byte_holds_each_character_or_
     log.AppendNumbered(u"plain");
     log.AddLine(u" 2,5", u"00");
     log.AddLine(u"Ω");
-    const std::vector<Text> expected = {u"001:  " + latin,    u"002:  " + wide, u"003:  " + latin, u"004:  " + wide,
-                                        u"005:  " + longWide, u"006:  plain",   u" 2,500",         u"Ω"};
-    ASSERT_EQ(log.size(), expected.size());
+    EXPECT_FALSE(log.line(0).narrow());
+    const std::vector<Text> expected = {u"003:  " + latin,    u"004:  " + wide, u"005:  " + latin, u"006:  " + wide,
+                                        u"007:  " + longWide, u"008:  plain",   u" 2,500",         u"Ω"};
+    ASSERT_EQ(log.size(), expected.size() + 2);
+    EXPECT_EQ(log.line(0).ToText(), u"001:  " + latin);
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(log.line(i).ToText(), expected[i]) << i;
-        EXPECT_EQ(log.line(i).narrow(),
+        const LogLine line = log.line(i + 2);
+        EXPECT_EQ(line.ToText(), expected[i]) << i;
+        EXPECT_EQ(line.narrow(),
                   std::all_of(expected[i].begin(), expected[i].end(), [](char16_t c) { return c < 256; }))
             << i;
     }
-    EXPECT_TRUE(log.line(0).Contains(u"ß = 5"));
-    EXPECT_FALSE(log.line(0).Contains(u"ß = 6"));
-    EXPECT_TRUE(log.line(1).Contains(u"≥ 2"));
+    EXPECT_TRUE(log.line(2).Contains(u"ß = 5"));
+    EXPECT_FALSE(log.line(2).Contains(u"ß = 6"));
+    EXPECT_TRUE(log.line(3).Contains(u"≥ 2"));
+    // An emptied log is short again.
+    log.Clear();
+    log.AppendNumbered(latin);
+    EXPECT_FALSE(log.line(0).narrow());
 }
 
 TEST(LineLog, muted_log_drops_lines_without_advancing_the_number) {
