@@ -80,8 +80,8 @@ private:
     void KeepLine(LogLine line);
 
     NarrowTextBlocks narrowBlocks_;
-    // The lines with a character of 256 or more, and the room a line is written into before it is
-    // known whether it fits a byte a character.
+    // The lines of a short log and those with a character of 256 or more, and the room a line is
+    // written into before it is known whether it fits a byte a character.
     TextBlocks wideBlocks_;
     // Characters of the lines kept in the wide blocks since the log was last emptied.
     size_t wideCharacters_ = 0;
