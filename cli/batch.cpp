@@ -55,7 +55,7 @@ private:
     Session NewSession() {
         if (options_.log) {
             // The transcript lines come before the result, in the order written.
-            return Session(options_, [this](TextView prefix, const LogLine& line) { output_->LogLine(prefix, line); });
+            return Session(options_, [this](TextView prefix, TextView line) { output_->Line(prefix, line); });
         }
         return Session(options_, Session::Transcript::Dropped);
     }

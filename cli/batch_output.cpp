@@ -4,14 +4,9 @@
 
 namespace corvala::cli {
 
-void BatchOutput::Line(TextView text) {
-    AppendAsUtf8(text, out_);
-    out_.push_back('\n');
-}
-
-void BatchOutput::LogLine(TextView prefix, const corvala::LogLine& line) {
-    AppendAsUtf8(prefix, out_);
-    line.AppendAsUtf8(out_);
+void BatchOutput::Line(TextView start, TextView rest) {
+    AppendAsUtf8(start, out_);
+    AppendAsUtf8(rest, out_);
     out_.push_back('\n');
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/text.h"
-#include "results/log_line.h"
 
 namespace corvala::cli {
 
@@ -15,10 +14,8 @@ namespace corvala::cli {
 // arose. Formulas computed side by side are written one after the other, as if computed in turn.
 class BatchOutput {
 public:
-    // The text as one line of standard output.
-    void Line(TextView text);
-    // A log's line after its prefix, as one line of standard output.
-    void LogLine(TextView prefix, const corvala::LogLine& line);
+    // The two texts as one line of standard output.
+    void Line(TextView start, TextView rest = {});
     void Diagnostic(std::string_view text, int lineNumber);
 
     // Writes what is kept, output and explanations interleaved as they arose, and forgets it.

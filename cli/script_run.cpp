@@ -80,7 +80,7 @@ int RunScript(const Options& options) {
     }
     // The transcript is printed as it is written rather than kept: a long session writes millions of
     // lines.
-    Session session(options, [](TextView prefix, const LogLine& logLine) { PrintLine(prefix, logLine); });
+    Session session(options, [](TextView prefix, TextView logLine) { PrintLine(prefix, logLine); });
     for (const ScriptAction& action : actions) {
         PlayScriptAction(session, action);
     }

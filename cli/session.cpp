@@ -81,7 +81,7 @@ void Session::AddToTranscript(TextView prefix, const LineLog& log, std::size_t f
     for (std::size_t i = first; i < first + count; ++i) {
         const LogLine line = log.line(i);
         if (sink_) {
-            sink_(prefix, line);
+            sink_(prefix, line.InUtf16(sinkLine_));
             continue;
         }
         Text& kept = transcript_.emplace_back();

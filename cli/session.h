@@ -17,7 +17,7 @@ class Session {
 public:
     // Where each transcript line goes as it is written, instead of being kept: its "LB1 " or "LB2 " and
     // the log's line, given apart so that nothing is copied to join them.
-    using TranscriptSink = std::function<void(TextView prefix, const LogLine& line)>;
+    using TranscriptSink = std::function<void(TextView prefix, TextView line)>;
     // For a session whose transcript nobody reads: no transcript line is built.
     enum class Transcript { Dropped };
 
@@ -57,6 +57,8 @@ private:
     std::unique_ptr<HeadlessPlatform> platform_;
     Calculator calculator_;
     TranscriptSink sink_;
+    // Room for a line that the log keeps a byte a character, as the sink takes it.
+    Text sinkLine_;
     std::vector<Text> transcript_;
 };
 

@@ -5,34 +5,16 @@
 
 namespace corvala::cli {
 
-namespace {
+void PrintLine(TextView text) { PrintLine(text, TextView()); }
 
-// One buffer for every line, emptied for the next one, and one write of it: a script run prints a line
-// per log line.
-std::string& EmptyLineBuffer() {
+void PrintLine(TextView start, TextView rest) {
+    // One buffer for every line, and one write of it: a script run prints a line per log line.
     static std::string bytes;
     bytes.clear();
-    return bytes;
-}
-
-void PrintAsLine(std::string& bytes) {
+    AppendAsUtf8(start, bytes);
+    AppendAsUtf8(rest, bytes);
     bytes.push_back('\n');
     PrintBytes(bytes);
-}
-
-}  // namespace
-
-void PrintLine(TextView text) {
-    std::string& bytes = EmptyLineBuffer();
-    AppendAsUtf8(text, bytes);
-    PrintAsLine(bytes);
-}
-
-void PrintLine(TextView prefix, const LogLine& line) {
-    std::string& bytes = EmptyLineBuffer();
-    AppendAsUtf8(prefix, bytes);
-    line.AppendAsUtf8(bytes);
-    PrintAsLine(bytes);
 }
 
 void FlushOutput() { std::fflush(stdout); }

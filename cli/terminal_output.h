@@ -4,15 +4,14 @@
 #include <string_view>
 
 #include "engine/text.h"
-#include "results/log_line.h"
 
 namespace corvala::cli {
 
 // Standard output is buffered; it is flushed before the program waits for input and before anything
 // goes to standard error, so that answers and explanations reach a reader in the order they arose.
 void PrintLine(TextView text);
-// A log's line after its prefix, as one line, without joining them first.
-void PrintLine(TextView prefix, const LogLine& line);
+// The two texts as one line, without joining them first.
+void PrintLine(TextView start, TextView rest);
 void FlushOutput();
 // Bytes that already hold whole lines.
 void PrintBytes(std::string_view bytes);

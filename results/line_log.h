@@ -71,7 +71,8 @@ private:
     static_assert(kNoLineNumber.ends_with(kNumberEnd));
 
     bool Narrowing() const { return wideCharacters_ >= kWideCharacters; }
-    // Keeps the two texts as one line, a byte a character when the log narrows and every one fits.
+    // Keeps the two texts as one line, a byte a character when the log narrows and every one fits:
+    // narrowed straight from the texts, so a long line never takes wide room it gives back.
     void KeepPieces(TextView first, TextView second);
     // Keeps the line, written at line in the wide blocks, a byte a character when the log narrows and
     // every one fits.

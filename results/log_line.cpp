@@ -34,34 +34,13 @@ void LogLine::AppendTo(Text& out) const {
     }
 }
 
-void LogLine::AppendAsUtf8(std::string& out) const {
+TextView LogLine::InUtf16(Text& room) const {
     if (!narrow_) {
-        corvala::AppendAsUtf8(TextView(wideCharacters(), size_), out);
-        return;
+        return TextView(wideCharacters(), size_);
     }
-    // Nearly every line is ASCII, which UTF-8 keeps as it is: eight bytes are tested at once.
-    const char* const from = narrowCharacters();
-    std::size_t i = 0;
-    while (i < size_) {
-        std::size_t ascii = i;
-        for (std::uint64_t word = 0; ascii + sizeof word <= size_; ascii += sizeof word) {
-            std::memcpy(&word, from + ascii, sizeof word);
-            if ((word & 0x8080'8080'8080'8080) != 0) {
-                break;
-            }
-        }
-        while (ascii < size_ && static_cast<unsigned char>(from[ascii]) < 0x80) {
-            ++ascii;
-        }
-        out.append(from + i, ascii - i);
-        if (ascii < size_) {
-            const auto c = static_cast<unsigned char>(from[ascii]);
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-            ++ascii;
-        }
-        i = ascii;
-    }
+    room.clear();
+    AppendTo(room);
+    return room;
 }
 
 bool LogLine::Contains(TextView part) const {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "engine/text.h"
 
@@ -21,9 +20,10 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    // The characters written onto the end of out, in UTF-16 or in UTF-8.
+    // The characters written onto the end of out.
     void AppendTo(Text& out) const;
-    void AppendAsUtf8(std::string& out) const;
+    // The characters in UTF-16: the line itself when it is kept so, else room, which receives them.
+    TextView InUtf16(Text& room) const;
     Text ToText() const {
         Text text;
         AppendTo(text);
